@@ -1,0 +1,73 @@
+// Facade of the equation-of-state core of carbon dioxide (Span & Wagner 1996):
+// fluid constants, the shared state of the calculator and every core function.
+// Standard library only.
+#pragma once
+
+#include <cstdint>
+
+namespace Globals {
+
+// ---- Fluid constants ------------------------------------------------------
+constexpr double CriticalTemperature = 304.1282;              // K
+constexpr double CriticalPressure = 7.3773;                   // MPa
+constexpr double CriticalMolarVolume = 94.11845633019675;     // cm3/mol (44009.79018 / 467.6)
+constexpr double CriticalDensity = 467.6;                     // kg/m3
+constexpr double TriplePointTemperature = 216.592;            // K
+constexpr double TriplePointPressure = 0.51795;               // MPa
+constexpr double GasConstant = 8.31451;                       // J/(mol K)
+constexpr double MolarMass = 44.00979018;                     // g/mol
+constexpr double CelsiusOffset = 273.15;                      // K
+
+// ---- Shared state of the run ------------------------------------------------
+// One set for the whole run, written and read directly by every window.
+extern double TempKelvin;        // K
+extern double PresMPa;           // MPa
+extern double MolarVol;          // cm3/mol
+extern double MolarVolumes[7];   // cm3/mol, elements 0 and 1 used
+extern double Fugacity[7];       // MPa, indexed like MolarVolumes
+extern std::int64_t WindowChoice;
+
+// Sets the shared state to its start values (numbers 0, both arrays all 0).
+void InitSharedState();
+
+// ---- Cooperative yield point -------------------------------------------------
+// Long loops call Yield() once per pass. The hook is a no-op until the
+// application installs its own.
+using YieldFunction = void (*)();
+void SetYieldHook(YieldFunction hook);  // nullptr restores the no-op
+void Yield();
+
+// ---- Helmholtz energy ----------------------------------------------------------
+// selector 0 value, 1 d/dtau, 2 d2/dtau2; 0 for other selectors or tau, delta <= 0.
+double Span_Ideal(std::int64_t selector, double tau, double delta);
+// selector 0 value, 1 d/dtau, 2 d2/dtau2, 3 d/ddelta, 4 d2/ddelta2, 5 d2/ddelta dtau.
+double Span_Residual(std::int64_t selector, double tau, double delta);
+
+// ---- Properties (T in K, Vm in cm3/mol, p in MPa) --------------------------------
+double Span_Pressure(double T, double Vm);                 // MPa
+double Span_Fugacity(double T, double p, double Vm);       // MPa
+double Span_Helmholtz(double T, double Vm);                // J/mol
+double Span_Entropy(double T, double Vm);                  // J/(mol K)
+double Span_Energy(double T, double Vm);                   // J/mol
+double Span_Enthalpy(double T, double Vm);                 // J/mol
+double Span_Gibbs(double T, double Vm);                    // J/mol
+double Span_Cv(double T, double Vm);                       // J/(mol K)
+double Span_Cp(double T, double Vm);                       // J/(mol K)
+double Span_Sound(double T, double Vm);                    // m/s
+double Span_JouleThomson(double T, double Vm);             // K/MPa
+
+// ---- Inversions of the equation of state (0 when the search fails) --------------
+double Span_Volume(double T, double p, double Vstart);       // cm3/mol
+double Span_Temperature(double p, double Vm, double Tstart); // K
+
+// ---- Auxiliary saturation correlations ---------------------------------------------
+double SaturationP(double T);                        // MPa
+double SaturationV(std::int64_t phase, double T);    // cm3/mol; phase 0 vapour, 1 liquid
+double SaturationT(double p);                        // K
+double SaturationTV(double Vm);                      // K
+
+// ---- Liquid-vapour fugacity difference ------------------------------------------------
+// fL - fV in MPa; writes elements 0 (liquid) and 1 (vapour) of MolarVolumes and Fugacity.
+double Function_LV(double T, double p);
+
+}  // namespace Globals
