@@ -1,0 +1,24 @@
+// Application-wide run-time services: the report of unhandled errors and the
+// cooperative yield point that keeps windows painted during long loops.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace Gui {
+
+// Runs `fn`; an exception that escapes it is reported (a message box by
+// default) and the run goes on. Every handler, activation included, runs
+// through this.
+void RunGuarded(const std::function<void()>& fn);
+
+// Shows `message` as an unhandled error. Tests replace the reporter.
+void ReportUnhandledError(const QString& message);
+using ErrorReporter = std::function<void(const QString&)>;
+void SetErrorReporter(ErrorReporter reporter);  // empty: the message box again
+
+// Installs the core's yield hook: at most every 50 ms it lets Qt process
+// events other than user input (repaints), so no handler is re-entered.
+void InstallYieldHook();
+
+}  // namespace Gui
