@@ -41,6 +41,12 @@ class Line : public QWidget {
   void setPoints(double x1, double y1, double x2, double y2);
   void setThickness(double t);
   void setLineColor(std::uint32_t rgb);
+  double x1() const { return x1_; }
+  double y1() const { return y1_; }
+  double x2() const { return x2_; }
+  double y2() const { return y2_; }
+  double thickness() const { return thickness_; }
+  std::uint32_t lineColor() const { return color_; }
  protected:
   void paintEvent(QPaintEvent*) override;
  private:
@@ -70,6 +76,8 @@ class Rectangle : public QWidget {
   void setBorderThickness(double t);
   std::uint32_t topLeftColor() const { return topLeft_; }
   std::uint32_t bottomRightColor() const { return bottomRight_; }
+  std::uint32_t fillColor() const { return fill_; }
+  double borderThickness() const { return border_; }
  protected:
   void paintEvent(QPaintEvent*) override;
  private:
