@@ -1,0 +1,42 @@
+#include "app/AnsiText.h"
+
+#include <QList>
+#include <QStringView>
+
+namespace Gui {
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F and the characters they stand for; the five
+// bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D stand for none.
+struct Special {
+  char32_t character;
+  unsigned char byte;
+};
+
+constexpr Special kSpecials[] = {
+    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
+    {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
+    {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
+    {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
+    {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
+    {0x017E, 0x9E}, {0x0178, 0x9F},
+};
+
+char AnsiByte(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (const Special& s : kSpecials)
+    if (s.character == c) return static_cast<char>(s.byte);
+  return '?';
+}
+
+}  // namespace
+
+QByteArray AnsiText(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const char32_t c : QStringView(text).toUcs4()) bytes.append(AnsiByte(c));
+  return bytes;
+}
+
+}  // namespace Gui

@@ -1,0 +1,76 @@
+#include "windows/state/IsochoreExport.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/AnsiText.h"
+#include "app/UiText.h"
+#include "eos/Globals.h"
+
+namespace IsochoreExport {
+
+bool StepAccepted(double tmin, double tmax, double step, double offset) {
+  if (!(step > 0)) return false;
+  if (tmin > tmax) return true;
+  if ((tmax - tmin) / step >= MaxPoints) return false;
+  // The accumulated temperature runs from (tmin - step) + offset to about
+  // tmax + offset; the step must move it even where it is largest, that is by
+  // more than half the spacing of doubles there.
+  const double largest = std::max(std::fabs((tmin - step) + offset), std::fabs(tmax + offset));
+  const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
+  return step > spacing / 2;  // false for an infinite or NaN spacing too
+}
+
+QString FileName(double molarVol) { return Gui::NumberText(molarVol) + QStringLiteral(".txt"); }
+
+Outcome Write(double tmin, double tmax, double step, double molarVol) {
+  Outcome outcome;
+  outcome.fileName = FileName(molarVol);
+
+  QByteArray content;
+  auto line = [&content](const QString& text) {
+    content += Gui::AnsiText(text);
+    content += '\n';
+  };
+  const double density = molarVol > 0 ? Globals::MolarMass / molarVol : 0;
+  line(QStringLiteral("Gas: CO2"));
+  line(QStringLiteral("reference: Span and Wagner (1996)"));
+  line(QString());
+  line(QStringLiteral("Molar Volume = ") + Gui::NumberText(molarVol) + QStringLiteral(" cm3/mol"));
+  line(QStringLiteral("Density = ") + Gui::NumberText(density) + QStringLiteral(" g/cm3"));
+  line(QString());
+  line(QStringLiteral("Temperature, Pressure"));
+  line(QStringLiteral("(Celsius), (MPa)"));
+
+  double t = tmin - step;
+  for (int point = 0; point < MaxPoints; ++point) {
+    t += step;
+    if (!(tmax >= t)) break;
+    const double p = Globals::Span_Pressure(t + Globals::CelsiusOffset, molarVol);
+    line(Gui::NumberText(t) + QStringLiteral(", ") + Gui::NumberText(p));
+    Globals::Yield();
+  }
+
+  // Written as a whole: a failure leaves an earlier file of the name as it was.
+  QSaveFile file(outcome.fileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    outcome.error = file.errorString();
+    return outcome;
+  }
+  if (file.write(content) != content.size()) {
+    outcome.error = file.errorString();
+    file.cancelWriting();
+    return outcome;
+  }
+  if (!file.commit()) {
+    outcome.error = file.errorString();
+    return outcome;
+  }
+  outcome.written = true;
+  return outcome;
+}
+
+}  // namespace IsochoreExport

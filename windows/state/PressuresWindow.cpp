@@ -1,0 +1,210 @@
+#include "windows/state/PressuresWindow.h"
+
+#include "app/UiText.h"
+#include "eos/Globals.h"
+#include "resources/Pictures.h"
+#include "windows/state/Isochore.h"
+
+namespace {
+
+// Below this temperature the window shows the saturation limits (its own
+// threshold, a little under the critical temperature 304.1282 K).
+constexpr double kSaturationHintBelow = 304.128;
+// Smallest molar volume (cm3/mol) and temperature (K) that "calculate" computes.
+constexpr double kSmallestMolarVolume = 15;
+constexpr double kLowestTemperature = 210;
+
+const QString kWarning = QStringLiteral("warning: put a number for temperature and molar volume");
+
+}  // namespace
+
+PressuresWindow::PressuresWindow() : BuiltWindow(Definition()) {}
+
+::PressuresWindow* Windows::PressuresWindow() {
+  return Gui::SharedWindowInstance<::PressuresWindow>();
+}
+
+const Gui::WindowDef& PressuresWindow::Definition() {
+  using Gui::Kind;
+  using Gui::on;
+  static const Gui::WindowDef def{
+      {{"Width", 470}, {"Height", 350},
+       {"MinimumWidth", 470}, {"MinimumHeight", 350},
+       {"MaximumWidth", 470}, {"MaximumHeight", 350},
+       {"Type", 0}, {"Title", "Pressures CO2"},
+       {"HasCloseButton", true}, {"HasMaximizeButton", false},
+       {"HasMinimizeButton", false}, {"HasFullScreenButton", false},
+       {"Resizeable", false}, {"Composite", false}, {"MacProcID", 0}, {"FullScreen", false},
+       {"DefaultLocation", 0}, {"Visible", true},
+       {"HasBackgroundColor", true}, {"BackgroundColor", 0xFFFFFF},
+       {"MenuBarVisible", true}},
+      {
+          {Kind::Label, {{"Name", "PressureText"}, {"Left", 40}, {"Top", 300}, {"Width", 80}, {"Height", 25},
+                         {"TabIndex", 0}, {"FontName", "Arial"}, {"FontSize", 16},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Pressure"}}},
+          {Kind::Label, {{"Name", "Result"}, {"Left", 120}, {"Top", 300}, {"Width", 100}, {"Height", 25},
+                         {"TabIndex", 1}, {"FontName", "Arial"}, {"FontSize", 16},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", ""}}},
+          {Kind::Label, {{"Name", "StaticText1"}, {"Left", 230}, {"Top", 300}, {"Width", 45}, {"Height", 25},
+                         {"TabIndex", 2}, {"FontName", "Arial"}, {"FontSize", 16},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "MPa"}}},
+          {Kind::Label, {{"Name", "MolarVolume"}, {"Left", 20}, {"Top", 78}, {"Width", 130}, {"Height", 25},
+                         {"TabIndex", 3}, {"FontName", "Arial"}, {"FontSize", 16},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Molar Volume"}}},
+          {Kind::Label, {{"Name", "Temperature"}, {"Left", 20}, {"Top", 140}, {"Width", 130}, {"Height", 25},
+                         {"TabIndex", 4}, {"FontName", "Arial"}, {"FontSize", 16},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Temperature"}}},
+          {Kind::TextField, {{"Name", "dataEntry"}, {"Left", 155}, {"Top", 78}, {"Width", 120}, {"Height", 25},
+                             {"TabIndex", 5}, {"FontName", "Arial"}, {"FontSize", 16},
+                             {"TextColor", 0x000000}, {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true},
+                             {"Text", ""}},
+           on(&PressuresWindow::dataEntry_TextChange)},
+          {Kind::TextField, {{"Name", "dataEntry1"}, {"Left", 155}, {"Top", 140}, {"Width", 120}, {"Height", 25},
+                             {"TabIndex", 6}, {"FontName", "Arial"}, {"FontSize", 16},
+                             {"TextColor", 0x000000}, {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true},
+                             {"Text", ""}},
+           on(&PressuresWindow::dataEntry1_TextChange)},
+          {Kind::PushButton, {{"Name", "calculate"}, {"Left", 30}, {"Top", 244}, {"Width", 105}, {"Height", 30},
+                              {"TabIndex", 7}, {"Caption", "calculate"}, {"Default", true}, {"Cancel", false},
+                              {"FontName", "Arial"}, {"FontSize", 18}},
+           on(&PressuresWindow::calculate_Action)},
+          {Kind::Label, {{"Name", "StaticText2"}, {"Left", 285}, {"Top", 78}, {"Width", 75}, {"Height", 25},
+                         {"TabIndex", 8}, {"FontName", "Arial"}, {"FontSize", 16},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "cm3/mol"}}},
+          {Kind::Label, {{"Name", "StaticText4"}, {"Left", 285}, {"Top", 140}, {"Width", 70}, {"Height", 25},
+                         {"TabIndex", 10}, {"FontName", "Arial"}, {"FontSize", 16},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Kelvin"}}},
+          {Kind::GroupBox, {{"Name", "GroupBox1"}, {"Left", 365}, {"Top", 140}, {"Width", 85}, {"Height", 65},
+                            {"TabIndex", 13}, {"Caption", "unit"}, {"FontName", "Arial"}, {"FontSize", 14},
+                            {"Italic", true}}},
+          {Kind::RadioButton, {{"Name", "Kelvin"}, {"Left", 373}, {"Top", 160}, {"Width", 75}, {"Height", 20},
+                               {"InitialParent", "GroupBox1"}, {"TabIndex", 0}, {"Caption", " Kelvin"},
+                               {"Value", true}, {"FontName", "Arial"}, {"FontSize", 12}},
+           on(&PressuresWindow::Kelvin_Action)},
+          {Kind::RadioButton, {{"Name", "Celsius"}, {"Left", 373}, {"Top", 180}, {"Width", 75}, {"Height", 20},
+                               {"InitialParent", "GroupBox1"}, {"TabIndex", 1}, {"Caption", " ˚Celsius"},
+                               {"Value", false}, {"FontName", "Arial"}, {"FontSize", 12}},
+           on(&PressuresWindow::Celsius_Action)},
+          {Kind::PushButton, {{"Name", "PushButton1"}, {"Left", 305}, {"Top", 300}, {"Width", 140}, {"Height", 25},
+                              {"TabIndex", 14}, {"Caption", "Isochore calculation"}, {"Default", false},
+                              {"Cancel", false}, {"FontName", "Arial"}, {"FontSize", 12}},
+           on(&PressuresWindow::PushButton1_Action)},
+          {Kind::PushButton, {{"Name", "Clear"}, {"Left", 399}, {"Top", 20}, {"Width", 50}, {"Height", 25},
+                              {"TabIndex", 15}, {"Caption", "clear"}, {"Default", false}, {"Cancel", false},
+                              {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true}},
+           on(&PressuresWindow::Clear_Action)},
+          {Kind::Label, {{"Name", "DefPres"}, {"Left", 20}, {"Top", 20}, {"Width", 158}, {"Height", 25},
+                         {"TabIndex", 16}, {"FontName", "Arial"}, {"FontSize", 16},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Definition Pressure:"}}},
+          {Kind::Label, {{"Name", "warning"}, {"Left", 160}, {"Top", 244}, {"Width", 270}, {"Height", 30},
+                         {"TabIndex", 18}, {"FontName", "Arial"}, {"FontSize", 14},
+                         {"TextColor", 0xFF0000}, {"Multiline", true}, {"Text", ""}}},
+          {Kind::Line, {{"Name", "Line1"}, {"TabIndex", 15}, {"X1", 20.0}, {"Y1", 284.0}, {"X2", 450.0},
+                        {"Y2", 284.0}, {"Thickness", 1.0}, {"LineColor", 0x000000}}},
+          {Kind::Label, {{"Name", "Density"}, {"Left", 155}, {"Top", 107}, {"Width", 300}, {"Height", 20},
+                         {"TabIndex", 20}, {"FontName", "Arial"}, {"FontSize", 12},
+                         {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "corresponding density"}}},
+          {Kind::Label, {{"Name", "temperaturelimit"}, {"Left", 40}, {"Top", 175}, {"Width", 310}, {"Height", 20},
+                         {"TabIndex", 21}, {"FontName", "Arial"}, {"FontSize", 12},
+                         {"TextColor", 0xFF2600}, {"Multiline", true}, {"Text", ""}}},
+          {Kind::Label, {{"Name", "liquidlimit"}, {"Left", 40}, {"Top", 195}, {"Width", 310}, {"Height", 20},
+                         {"TabIndex", 22}, {"FontName", "Arial"}, {"FontSize", 12},
+                         {"TextColor", 0xFF2600}, {"Multiline", true}, {"Text", ""}}},
+          {Kind::Label, {{"Name", "vapourlimit"}, {"Left", 40}, {"Top", 215}, {"Width", 310}, {"Height", 20},
+                         {"TabIndex", 23}, {"FontName", "Arial"}, {"FontSize", 12},
+                         {"TextColor", 0xFF2600}, {"Multiline", true}, {"Text", ""}}},
+          {Kind::Canvas, {{"Name", "Canvas2"}, {"Left", 175}, {"Top", 20}, {"Width", 165}, {"Height", 49},
+                          {"LockLeft", true}, {"LockTop", true}, {"TabIndex", 24}, {"AllowFocus", false}},
+           nullptr, &Pictures::pressure1},
+      }};
+  return def;
+}
+
+void PressuresWindow::ReadTemperatureEntry() {
+  const double entered = Gui::TextNumber(dataEntry1()->text());
+  if (Celsius()->isChecked()) Globals::TempKelvin = entered + Globals::CelsiusOffset;
+  if (Kelvin()->isChecked()) Globals::TempKelvin = entered;
+}
+
+void PressuresWindow::ClearResult() {
+  Result()->setText(QString());
+  warning()->setText(QString());
+}
+
+void PressuresWindow::dataEntry_TextChange() {
+  Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
+  if (Globals::MolarVol > 0)
+    Density()->setText(QStringLiteral("corresponding density = ") +
+                       Gui::NumberText(44009.79018 / Globals::MolarVol) + QStringLiteral(" kg/m") +
+                       QStringLiteral("³"));
+  else
+    Density()->setText(QStringLiteral("corresponding density"));
+  ClearResult();
+}
+
+void PressuresWindow::dataEntry1_TextChange() {
+  ReadTemperatureEntry();
+  if (Globals::TempKelvin < kSaturationHintBelow) {
+    const double vapour = Globals::SaturationV(0, Globals::TempKelvin);
+    const double liquid = Globals::SaturationV(1, Globals::TempKelvin);
+    temperaturelimit()->setText(QStringLiteral("At temperatures below critical point:"));
+    liquidlimit()->setText(QStringLiteral("  Vm (liquid) < ") + Gui::NumberText(liquid) + QStringLiteral(" cm") +
+                           QStringLiteral("³") + QStringLiteral("/mol"));
+    vapourlimit()->setText(QStringLiteral("  Vm (vapour) > ") + Gui::NumberText(vapour) + QStringLiteral(" cm") +
+                           QStringLiteral("³") + QStringLiteral("/mol"));
+  } else {
+    temperaturelimit()->setText(QString());
+    liquidlimit()->setText(QString());
+    vapourlimit()->setText(QString());
+  }
+  ClearResult();
+}
+
+void PressuresWindow::calculate_Action() {
+  ReadTemperatureEntry();
+  Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
+  if (Globals::MolarVol <= 0 || Globals::TempKelvin <= 0) {
+    warning()->setText(kWarning);
+    return;
+  }
+  if (Globals::MolarVol >= kSmallestMolarVolume && Globals::TempKelvin >= kLowestTemperature) {
+    Globals::PresMPa = Globals::Span_Pressure(Globals::TempKelvin, Globals::MolarVol);
+    Gui::setTextColor(Result(), 0x000000);
+    Gui::setTextSize(Result(), 16);
+    Result()->setText(Gui::NumberText(Globals::PresMPa));
+  } else {
+    Gui::setTextColor(Result(), 0xFF0000);
+    Gui::setTextSize(Result(), 14);
+    Result()->setText(QStringLiteral("no result"));
+  }
+  warning()->setText(QString());
+}
+
+void PressuresWindow::Kelvin_Action() {
+  StaticText4()->setText(QStringLiteral("Kelvin"));
+  ClearResult();
+}
+
+void PressuresWindow::Celsius_Action() {
+  StaticText4()->setText(QStringLiteral("˚Celsius"));
+  ClearResult();
+}
+
+void PressuresWindow::PushButton1_Action() { Gui::ShowWindow(Windows::Isochore()); }
+
+void PressuresWindow::Clear_Action() {
+  dataEntry()->setText(QString());
+  dataEntry1()->setText(QString());
+  Result()->setText(QString());
+  Celsius()->setChecked(false);
+  Kelvin()->setChecked(true);
+  // Selecting Kelvin from here runs no handler, so the unit word is set too:
+  // the emptied entry is read in kelvin from now on.
+  StaticText4()->setText(QStringLiteral("Kelvin"));
+  warning()->setText(QString());
+  temperaturelimit()->setText(QString());
+  liquidlimit()->setText(QString());
+  vapourlimit()->setText(QString());
+}
+
+void PressuresWindow::Event_Activate() { StaticText2()->setText(QStringLiteral("cm³/mol")); }
