@@ -1,0 +1,247 @@
+// Ideal and residual parts of the reduced Helmholtz energy of CO2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+#include "eos/Globals.h"
+
+namespace {
+
+using Globals::Span_Ideal;
+using Globals::Span_Residual;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double TauOf(double T) { return Globals::CriticalTemperature / T; }
+double DeltaOfDensity(double rho) { return rho / Globals::CriticalDensity; }
+
+// Half a unit in the last decimal place of a published figure: a value
+// rounded correctly to the digits shown lies within it.
+double HalfLastDigit(const char* text) {
+  const char* dot = std::strchr(text, '.');
+  const int decimals = dot ? static_cast<int>(std::strlen(dot + 1)) : 0;
+  return 0.5 * std::pow(10.0, -decimals);
+}
+
+// Central difference of a selector of Span_Residual in tau (byTau) or delta.
+double ResidualDifference(std::int64_t selector, double tau, double delta, bool byTau, double h) {
+  if (byTau)
+    return (Span_Residual(selector, tau + h, delta) - Span_Residual(selector, tau - h, delta)) /
+           (2 * h);
+  return (Span_Residual(selector, tau, delta + h) - Span_Residual(selector, tau, delta - h)) /
+         (2 * h);
+}
+
+// ---- Residual part: published values ------------------------------------------
+
+struct ResidualState {
+  const char* name;
+  double tau, delta;
+  const char* expected[6];  // selectors 0 to 5, as published
+};
+
+const ResidualState kResidualStates[] = {
+    {"305K_critical_volume",
+     304.1282 / 305,
+     1.0,
+     {"-0.975295753", "-2.38003903", "-5.72656886", "-0.720683606", "0.445309885", "-1.65644677"}},
+    {"250K_1000kgm3",
+     304.1282 / 250,
+     1000 / 467.6,
+     {"-2.4805773", "-4.57275376", "-1.17806772", "-0.53551582", "0.942694666", "-1.98105906"}},
+    {"400K_100kgm3",
+     304.1282 / 400,
+     100 / 467.6,
+     {"-0.128879482", "-0.462109792", "-0.468689337", "-0.566354153", "0.330802132",
+      "-2.08915242"}},
+    {"critical_temperature_500kgm3",
+     1.0,
+     500 / 467.6,
+     {"-1.03132675", "-2.5096394", "-9.95542091", "-0.69504435", "0.42559742", "-1.50651362"}},
+};
+
+class ResidualReference : public ::testing::TestWithParam<ResidualState> {};
+
+TEST_P(ResidualReference, AllSixQuantitiesMatchPublishedDigits) {
+  const ResidualState& s = GetParam();
+  for (std::int64_t sel = 0; sel < 6; ++sel) {
+    const char* text = s.expected[sel];
+    const double value = Span_Residual(sel, s.tau, s.delta);
+    EXPECT_NEAR(value, std::strtod(text, nullptr), HalfLastDigit(text) * (1 + 1e-9))
+        << "selector " << sel;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ResidualReference, ::testing::ValuesIn(kResidualStates),
+                         [](const ::testing::TestParamInfo<ResidualState>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The check value of the coefficient table: phir at tau = delta = 1.
+TEST(Residual, ValueAtCriticalPointMatchesCoefficientTableCheck) {
+  EXPECT_NEAR(Span_Residual(0, 1.0, 1.0), -0.982125111, 0.5e-9);
+}
+
+// ---- Residual part: guards ---------------------------------------------------------
+
+TEST(Residual, SelectorOutsideRangeGivesZero) {
+  const double tau = TauOf(250), delta = DeltaOfDensity(1000);
+  for (std::int64_t sel : {std::int64_t{-1}, std::int64_t{6}, std::int64_t{7}, INT64_MAX, INT64_MIN})
+    EXPECT_EQ(Span_Residual(sel, tau, delta), 0.0) << "selector " << sel;
+}
+
+TEST(Residual, NonPositiveOrNaNArgumentGivesZeroForEverySelector) {
+  const double good = 1.2;
+  for (double bad : {0.0, -0.0, -1.0, -1e-300, kNaN}) {
+    for (std::int64_t sel = 0; sel < 6; ++sel) {
+      EXPECT_EQ(Span_Residual(sel, bad, good), 0.0) << "tau " << bad << " selector " << sel;
+      EXPECT_EQ(Span_Residual(sel, good, bad), 0.0) << "delta " << bad << " selector " << sel;
+    }
+  }
+}
+
+// ---- Residual part: derivatives against differences ----------------------------------
+
+TEST(Residual, DerivativesAgreeWithCentralDifferences) {
+  struct Check {
+    std::int64_t selector, of;
+    bool byTau;
+  };
+  // selector = d(of)/d(tau or delta)
+  const Check checks[] = {{1, 0, true}, {3, 0, false}, {2, 1, true},
+                          {4, 3, false}, {5, 3, true}, {5, 1, false}};
+  // Close to the critical point the second derivatives change fast: a finer
+  // step there, and a looser bound.
+  const struct {
+    double tau, delta, step, tolerance;
+  } states[] = {{TauOf(250), DeltaOfDensity(1000), 1e-4, 1e-7},
+                {TauOf(400), DeltaOfDensity(100), 1e-4, 1e-7},
+                {TauOf(350), DeltaOfDensity(600), 1e-4, 1e-7},
+                {TauOf(305), 1.0, 1e-6, 1e-6}};
+  for (const auto& st : states) {
+    for (const Check& c : checks) {
+      const double exact = Span_Residual(c.selector, st.tau, st.delta);
+      const double diff = ResidualDifference(c.of, st.tau, st.delta, c.byTau, st.step);
+      EXPECT_NEAR(diff, exact, st.tolerance * std::fabs(exact) + 1e-9)
+          << "selector " << c.selector << " at tau " << st.tau << " delta " << st.delta;
+    }
+  }
+}
+
+// ---- Residual part: the critical point itself -------------------------------------------
+
+// At tau = delta = 1 the non-analytic terms give infinite powers of Delta times
+// exactly vanishing factors; the derivatives take their limits there instead
+// of NaN, except phi_tautau, which diverges.
+TEST(ResidualCriticalPoint, FirstAndDensityDerivativesTakeTheirLimits) {
+  EXPECT_NEAR(Span_Residual(1, 1.0, 1.0), -2.4003593, 1e-7);
+  EXPECT_NEAR(Span_Residual(3, 1.0, 1.0), -0.72541368, 1e-8);
+  EXPECT_NEAR(Span_Residual(4, 1.0, 1.0), 0.4508274, 1e-7);
+  EXPECT_NEAR(Span_Residual(5, 1.0, 1.0), -1.6549784, 1e-7);
+  EXPECT_FALSE(std::isfinite(Span_Residual(2, 1.0, 1.0)));
+}
+
+TEST(ResidualCriticalPoint, ValuesAreContinuousWithTheNeighbourhood) {
+  const double eps = 1e-7;
+  const double around[][2] = {{1 + eps, 1.0}, {1 - eps, 1.0}, {1.0, 1 + eps}, {1.0, 1 - eps}};
+  for (std::int64_t sel : {0, 1, 3, 4, 5}) {
+    const double atPoint = Span_Residual(sel, 1.0, 1.0);
+    for (const auto& p : around)
+      EXPECT_NEAR(Span_Residual(sel, p[0], p[1]), atPoint, 1e-5)
+          << "selector " << sel << " at tau " << p[0] << " delta " << p[1];
+  }
+}
+
+TEST(ResidualCriticalPoint, NeighbouringStatesAreUntouched) {
+  // The next doubles around 1 keep the plain formulas; results stay finite
+  // and close to the limits.
+  const double up = std::nextafter(1.0, 2.0);
+  for (std::int64_t sel : {1, 3, 4, 5}) {
+    const double v = Span_Residual(sel, up, 1.0);
+    EXPECT_TRUE(std::isfinite(v)) << "selector " << sel;
+    EXPECT_NEAR(v, Span_Residual(sel, 1.0, 1.0), 1e-6) << "selector " << sel;
+  }
+}
+
+// ---- Cooperative yield point ----------------------------------------------------------------
+
+int yieldCount = 0;
+void CountYield() { ++yieldCount; }
+
+class YieldHook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    yieldCount = 0;
+    Globals::SetYieldHook(&CountYield);
+  }
+  void TearDown() override { Globals::SetYieldHook(nullptr); }
+};
+
+TEST_F(YieldHook, ResidualPassesTheYieldPointAfterEachTerm) {
+  Span_Residual(0, TauOf(250), DeltaOfDensity(1000));
+  EXPECT_EQ(yieldCount, 42);
+  yieldCount = 0;
+  Span_Residual(9, TauOf(250), DeltaOfDensity(1000));  // all terms evaluated all the same
+  EXPECT_EQ(yieldCount, 42);
+}
+
+TEST_F(YieldHook, RejectedArgumentsEvaluateNothing) {
+  Span_Residual(0, -1.0, 1.0);
+  Span_Residual(0, 1.0, kNaN);
+  EXPECT_EQ(yieldCount, 0);
+}
+
+// ---- Ideal-gas part ---------------------------------------------------------------------------
+
+TEST(Ideal, SelectorOutsideRangeGivesZero) {
+  for (std::int64_t sel : {std::int64_t{-1}, std::int64_t{3}, std::int64_t{7}})
+    EXPECT_EQ(Span_Ideal(sel, 1.2, 0.5), 0.0) << "selector " << sel;
+}
+
+TEST(Ideal, NonPositiveOrNaNArgumentGivesZero) {
+  for (double bad : {0.0, -1.0, kNaN}) {
+    for (std::int64_t sel = 0; sel < 3; ++sel) {
+      EXPECT_EQ(Span_Ideal(sel, bad, 0.5), 0.0) << "tau " << bad << " selector " << sel;
+      EXPECT_EQ(Span_Ideal(sel, 1.2, bad), 0.0) << "delta " << bad << " selector " << sel;
+    }
+  }
+}
+
+TEST(Ideal, TauDerivativesDoNotDependOnDelta) {
+  for (std::int64_t sel : {1, 2})
+    EXPECT_EQ(Span_Ideal(sel, 1.1, 1e-4), Span_Ideal(sel, 1.1, 3.0)) << "selector " << sel;
+  // while the value carries ln(delta)
+  EXPECT_NEAR(Span_Ideal(0, 1.1, 3.0) - Span_Ideal(0, 1.1, 1.5), std::log(2.0), 1e-14);
+}
+
+TEST(Ideal, EnthalpyAndEntropyVanishAtReferenceState) {
+  const double T = 298.15;
+  const double Vm = Globals::GasConstant * T / 0.101325;  // ideal gas at 1 atm
+  const double tau = TauOf(T), delta = Globals::CriticalMolarVolume / Vm;
+  const double i0 = Span_Ideal(0, tau, delta), i1 = Span_Ideal(1, tau, delta);
+  EXPECT_LT(std::fabs(1 + tau * i1), 1e-8);  // h0 / (R T)
+  EXPECT_LT(std::fabs(tau * i1 - i0), 1e-8);  // s0 / R
+}
+
+TEST(Ideal, IsochoricHeatCapacityAtReferenceTemperature) {
+  const double tau = TauOf(298.15);
+  EXPECT_NEAR(-tau * tau * Span_Ideal(2, tau, 1.0), 3.46699, 0.5e-5);
+}
+
+TEST(Ideal, DerivativesAgreeWithCentralDifferences) {
+  const double h = 1e-5, delta = 0.3;
+  for (double tau : {0.3, 1.0, 1.4}) {
+    const double d1 = (Span_Ideal(0, tau + h, delta) - Span_Ideal(0, tau - h, delta)) / (2 * h);
+    const double d2 = (Span_Ideal(1, tau + h, delta) - Span_Ideal(1, tau - h, delta)) / (2 * h);
+    EXPECT_NEAR(d1, Span_Ideal(1, tau, delta), 1e-8 * std::fabs(d1)) << "tau " << tau;
+    EXPECT_NEAR(d2, Span_Ideal(2, tau, delta), 1e-7 * std::fabs(d2)) << "tau " << tau;
+  }
+}
+
+}  // namespace
