@@ -1,0 +1,81 @@
+#include "windows/state/MathAnal.h"
+
+#include "app/UiText.h"
+#include "eos/Globals.h"
+
+MathAnal::MathAnal() : BuiltWindow(Definition()) {}
+
+::MathAnal* Windows::MathAnal() { return Gui::SharedWindowInstance<::MathAnal>(); }
+
+const Gui::WindowDef& MathAnal::Definition() {
+  static const Gui::WindowDef def = ZeroFunctionTable::Definition(
+      380, 260, "Zero function = p(v,T,x) - Pressure\rvariable molar volume", 250,
+      Gui::on(&MathAnal::calculate_Action));
+  return def;
+}
+
+void MathAnal::Event_Activate() { ZeroFunctionTable::Reset(ListBox1(), "Molar Volume"); }
+
+// 501 molar volumes from 1.01 x 16 cm3/mol, each 1.01 times the one before.
+void MathAnal::calculate_Action() {
+  ZeroFunctionTable::Append(
+      ListBox1(), 16, 501, [](double v) { return v * 1.01; },
+      [](double v) { return Globals::Span_Pressure(Globals::TempKelvin, v) - Globals::PresMPa; });
+}
+
+namespace ZeroFunctionTable {
+
+Gui::WindowDef Definition(int height, int minimumWidth, const char* labelText,
+                          int tableHeight, Gui::Handler calculate) {
+  using Gui::Kind;
+  return Gui::WindowDef{
+      {{"Width", 260}, {"Height", height}, {"MinimumWidth", minimumWidth},
+       {"MinimumHeight", height}, {"MaximumWidth", minimumWidth}, {"MaximumHeight", height},
+       {"Type", 0}, {"Title", "Mathematical Analysis"}, {"HasCloseButton", 1},
+       {"HasMaximizeButton", 0}, {"HasMinimizeButton", 0}, {"HasFullScreenButton", 0},
+       {"Resizeable", 0}, {"Composite", 0}, {"MacProcID", 0}, {"FullScreen", 0},
+       {"DefaultLocation", 0}, {"Visible", 1}, {"HasBackgroundColor", 1},
+       {"BackgroundColor", 0xFFFFFF}, {"MenuBarVisible", 1}},
+      {
+          {Kind::ListBox,
+           {{"Name", "ListBox1"}, {"Left", 20}, {"Top", 105}, {"Width", 220},
+            {"Height", tableHeight}, {"FontName", "Arial"}, {"FontSize", 12},
+            {"ColumnCount", 2}, {"ColumnWidths", "50%, 50%"}, {"HasHeader", 1},
+            {"HasBorder", 1}, {"HasVerticalScrollbar", 1}, {"HasHorizontalScrollbar", 0},
+            {"AllowAutoHideScrollbars", 1}, {"GridLinesVerticalStyle", 3},
+            {"GridLinesHorizontalStyle", 0}, {"HeadingIndex", -1}, {"RowSelectionType", 0},
+            {"RequiresSelection", 0}, {"AllowResizableColumns", 0}, {"AllowRowDragging", 0},
+            {"AllowRowReordering", 0}, {"AllowExpandableRows", 0}, {"DefaultRowHeight", -1},
+            {"InitialValue", ""}, {"TabIndex", 0}}},
+          {Kind::PushButton,
+           {{"Name", "calculate"}, {"Left", 80}, {"Top", 65}, {"Width", 100}, {"Height", 30},
+            {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 16}, {"Default", 1},
+            {"Cancel", 0}, {"TabIndex", 1}},
+           std::move(calculate)},
+          {Kind::Label,
+           {{"Name", "StaticText1"}, {"Left", 20}, {"Top", 20}, {"Width", 215}, {"Height", 40},
+            {"Text", labelText}, {"FontName", "Arial"}, {"FontSize", 14},
+            {"TextColor", 0x000000}, {"Multiline", 1}, {"TextAlignment", 0}, {"TabIndex", 2}}},
+      }};
+}
+
+void Reset(Gui::ListBox* table, const char* heading0) {
+  table->DeleteAllRows();
+  table->setHeading(0, QString::fromLatin1(heading0));
+  table->setHeading(1, QStringLiteral("Zero-function"));
+}
+
+void Append(Gui::ListBox* table, double start, int rows, double (*step)(double),
+            double (*zero)(double)) {
+  double x = start;
+  for (int pass = 0; pass < rows; ++pass) {
+    x = step(x);
+    const double z = zero(x);  // reads the shared state afresh for every row
+    table->AddRow(QStringLiteral(" "));
+    table->setCell(table->LastIndex(), 0, Gui::NumberText(x));
+    table->setCell(table->LastIndex(), 1, Gui::NumberText(z));
+    Globals::Yield();
+  }
+}
+
+}  // namespace ZeroFunctionTable

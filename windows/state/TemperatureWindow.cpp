@@ -1,0 +1,313 @@
+#include "windows/state/TemperatureWindow.h"
+
+#include <QButtonGroup>
+
+#include "app/UiText.h"
+#include "eos/Globals.h"
+#include "resources/Pictures.h"
+#include "windows/state/MathAnalT.h"
+
+namespace {
+
+// Deselects a radio button of an exclusive group from code (no handler runs).
+void deselect(QRadioButton* button) {
+  QButtonGroup* group = button->group();
+  if (group) group->setExclusive(false);
+  button->setChecked(false);
+  if (group) group->setExclusive(true);
+}
+
+const QString kKelvin = QStringLiteral("Kelvin");
+const QString kCelsius = QStringLiteral("˚Celsius");
+
+}  // namespace
+
+TemperatureWindow::TemperatureWindow() : BuiltWindow(Definition()) {}
+
+::TemperatureWindow* Windows::TemperatureWindow() {
+  return Gui::SharedWindowInstance<::TemperatureWindow>();
+}
+
+const Gui::WindowDef& TemperatureWindow::Definition() {
+  using Gui::Kind;
+  using Gui::on;
+  static const Gui::WindowDef def{
+      {{"Width", 470}, {"Height", 600}, {"MinimumWidth", 470}, {"MinimumHeight", 600},
+       {"MaximumWidth", 470}, {"MaximumHeight", 600}, {"Type", 0},
+       {"Title", "Temperatures CO2"}, {"HasCloseButton", 1}, {"HasMaximizeButton", 0},
+       {"HasMinimizeButton", 0}, {"HasFullScreenButton", 0}, {"Resizeable", 0},
+       {"Composite", 0}, {"MacProcID", 0}, {"FullScreen", 0}, {"DefaultLocation", 2},
+       {"Visible", 0}, {"HasBackgroundColor", 1}, {"BackgroundColor", 0xFFFFFF},
+       {"MenuBarVisible", 1}},
+      {
+          {Kind::Label,
+           {{"Name", "MolarVolume"}, {"Left", 20}, {"Top", 80}, {"Width", 130}, {"Height", 25},
+            {"Text", "Molar Volume"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 0}}},
+          {Kind::TextField,
+           {{"Name", "dataEntry"}, {"Left", 155}, {"Top", 80}, {"Width", 120}, {"Height", 25},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"HasBorder", 1}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 1}},
+           on(&TemperatureWindow::dataEntry_TextChange)},
+          {Kind::Label,
+           {{"Name", "StaticText1"}, {"Left", 285}, {"Top", 80}, {"Width", 80}, {"Height", 25},
+            {"Text", "cm3/mol"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 3}}},
+          {Kind::TextField,
+           {{"Name", "dataEntry1"}, {"Left", 155}, {"Top", 135}, {"Width", 120}, {"Height", 25},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"HasBorder", 1}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 5}},
+           on(&TemperatureWindow::dataEntry1_TextChange)},
+          {Kind::Label,
+           {{"Name", "StaticText3"}, {"Left", 285}, {"Top", 135}, {"Width", 80}, {"Height", 25},
+            {"Text", "MPa"}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"Multiline", 0}, {"TabIndex", 6}}},
+          {Kind::Label,
+           {{"Name", "Temperature"}, {"Left", 30}, {"Top", 520}, {"Width", 115}, {"Height", 25},
+            {"Text", "Temperature"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 7}}},
+          {Kind::Label,
+           {{"Name", "Result"}, {"Left", 155}, {"Top", 520}, {"Width", 120}, {"Height", 25},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"Multiline", 0}, {"TabIndex", 8}}},
+          {Kind::Label,
+           {{"Name", "StaticText4"}, {"Left", 285}, {"Top", 520}, {"Width", 80}, {"Height", 25},
+            {"Text", "Kelvin"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 9}}},
+          {Kind::GroupBox,
+           {{"Name", "GroupBox1"}, {"Left", 365}, {"Top", 520}, {"Width", 80}, {"Height", 65},
+            {"Caption", "unit"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", 1},
+            {"TabIndex", 12}}},
+          {Kind::RadioButton,
+           {{"Name", "Kelvin"}, {"InitialParent", "GroupBox1"}, {"Left", 372}, {"Top", 542},
+            {"Width", 70}, {"Height", 20}, {"Caption", " Kelvin"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"Value", 1}, {"TabIndex", 0}},
+           on(&TemperatureWindow::Kelvin_Action)},
+          {Kind::RadioButton,
+           {{"Name", "Celsius"}, {"InitialParent", "GroupBox1"}, {"Left", 372}, {"Top", 563},
+            {"Width", 70}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"Value", 0}, {"TabIndex", 1}},
+           on(&TemperatureWindow::Celsius_Action)},
+          {Kind::PushButton,
+           {{"Name", "Clear"}, {"Left", 395}, {"Top", 190}, {"Width", 50}, {"Height", 25},
+            {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", 1},
+            {"Default", 0}, {"Cancel", 0}, {"TabIndex", 13}},
+           on(&TemperatureWindow::Clear_Action)},
+          {Kind::Label,
+           {{"Name", "DefTemp"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 25},
+            {"Text", "Definition Temperature:"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 14}}},
+          {Kind::Label,
+           {{"Name", "StaticText5"}, {"Left", 30}, {"Top", 45}, {"Width", 253}, {"Height", 17},
+            {"Text", "numerically extracted from pressure definition"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", 1}, {"TabIndex", 15}}},
+          {Kind::Label,
+           {{"Name", "Density"}, {"Left", 155}, {"Top", 105}, {"Width", 290}, {"Height", 20},
+            {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
+            {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 17}}},
+          {Kind::GroupBox,
+           {{"Name", "GroupBox2"}, {"Left", 40}, {"Top", 240}, {"Width", 380}, {"Height", 193},
+            {"Caption", "Select a first approach"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"Italic", 1}, {"TabIndex", 18}}},
+          {Kind::Label,
+           {{"Name", "StaticText6"}, {"InitialParent", "GroupBox2"}, {"Left", 60}, {"Top", 265},
+            {"Width", 340}, {"Height", 40},
+            {"Text",
+             "The complexity of the equation of state can result in a variety of solutions "
+             "for the temperature"},
+            {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", 1},
+            {"TabIndex", 0}}},
+          {Kind::RadioButton,
+           {{"Name", "Choice0"}, {"InitialParent", "GroupBox2"}, {"Left", 60}, {"Top", 312},
+            {"Width", 118}, {"Height", 20}, {"Caption", " automatic"}, {"FontName", "Arial"},
+            {"FontSize", 14}, {"Italic", 1}, {"Value", 0}, {"TabIndex", 1}},
+           on(&TemperatureWindow::Choice0_Action)},
+          {Kind::RadioButton,
+           {{"Name", "Choice1"}, {"InitialParent", "GroupBox2"}, {"Left", 60}, {"Top", 335},
+            {"Width", 85}, {"Height", 20}, {"Caption", " manual"}, {"FontName", "Arial"},
+            {"FontSize", 14}, {"Italic", 1}, {"Value", 0}, {"TabIndex", 3}},
+           on(&TemperatureWindow::Choice1_Action)},
+          {Kind::Label,
+           {{"Name", "MolarVolume1"}, {"InitialParent", "GroupBox2"}, {"Left", 100}, {"Top", 365},
+            {"Width", 100}, {"Height", 20}, {"Text", "Temperature"}, {"FontName", "Arial"},
+            {"FontSize", 14}, {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 5}}},
+          {Kind::TextField,
+           {{"Name", "dataEntryT"}, {"InitialParent", "GroupBox2"}, {"Left", 210}, {"Top", 365},
+            {"Width", 100}, {"Height", 20}, {"Text", ""}, {"FontName", "Arial"},
+            {"FontSize", 14}, {"TextColor", 0x000000}, {"HasBorder", 1},
+            {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 6}},
+           on(&TemperatureWindow::dataEntryT_TextChange)},
+          {Kind::Label,
+           {{"Name", "StaticText7"}, {"InitialParent", "GroupBox2"}, {"Left", 320}, {"Top", 365},
+            {"Width", 75}, {"Height", 20}, {"Text", "Kelvin"}, {"FontName", "Arial"},
+            {"FontSize", 14}, {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 7}}},
+          {Kind::PushButton,
+           {{"Name", "Analysis"}, {"InitialParent", "GroupBox2"}, {"Left", 260}, {"Top", 395},
+            {"Width", 140}, {"Height", 20}, {"Caption", "Mathematical Analysis"},
+            {"FontName", "Arial"}, {"FontSize", 12}, {"Italic", 1}, {"Default", 0},
+            {"Cancel", 0}, {"TabIndex", 8}},
+           on(&TemperatureWindow::Analysis_Action)},
+          {Kind::PushButton,
+           {{"Name", "calculate"}, {"Left", 30}, {"Top", 460}, {"Width", 105}, {"Height", 30},
+            {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 18}, {"Default", 1},
+            {"Cancel", 0}, {"TabIndex", 19}},
+           on(&TemperatureWindow::calculate_Action)},
+          {Kind::Label,
+           {{"Name", "warning"}, {"Left", 155}, {"Top", 455}, {"Width", 270}, {"Height", 40},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF0000},
+            {"Multiline", 1}, {"TabIndex", 20}}},
+          {Kind::Line,
+           {{"Name", "Line1"}, {"X1", 20.0}, {"Y1", 505.0}, {"X2", 450.0}, {"Y2", 505.0},
+            {"LineColor", 0x000000}, {"Thickness", 1.0}, {"TabIndex", 16}}},
+          {Kind::Label,
+           {{"Name", "pressurelimit"}, {"Left", 40}, {"Top", 170}, {"Width", 310}, {"Height", 20},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF2600},
+            {"Multiline", 1}, {"TabIndex", 22}}},
+          {Kind::Label,
+           {{"Name", "liquidlimit"}, {"Left", 40}, {"Top", 190}, {"Width", 310}, {"Height", 20},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF2600},
+            {"Multiline", 1}, {"TabIndex", 23}}},
+          {Kind::Label,
+           {{"Name", "vapourlimit"}, {"Left", 40}, {"Top", 210}, {"Width", 310}, {"Height", 20},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF2600},
+            {"Multiline", 1}, {"TabIndex", 24}}},
+          {Kind::Canvas,
+           {{"Name", "Canvas1"}, {"Left", 285}, {"Top", 20}, {"Width", 165}, {"Height", 49},
+            {"LockLeft", 1}, {"LockTop", 1}, {"AllowFocus", 0}, {"TabIndex", 25}},
+           nullptr, &Pictures::pressure1},
+          {Kind::Label,
+           {{"Name", "MolarVolume2"}, {"Left", 20}, {"Top", 135}, {"Width", 130}, {"Height", 25},
+            {"Text", "Pressure"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", 0}, {"TabIndex", 26}}},
+      }};
+  return def;
+}
+
+void TemperatureWindow::dataEntry_TextChange() {
+  deselect(Choice0());
+  deselect(Choice1());
+  dataEntryT()->setText(QString());
+  Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
+  if (Globals::MolarVol > 0) {
+    Density()->setText(QStringLiteral("corresponding density = ") +
+                       Gui::NumberText(44009.79018 / Globals::MolarVol) +
+                       QStringLiteral(" kg/m³"));
+  } else {
+    Density()->setText(QStringLiteral("corresponding density"));
+  }
+  Result()->setText(QString());
+  warning()->setText(QString());
+}
+
+// Below the critical pressure the saturated volumes at that pressure bound the
+// molar volume of each phase.
+void TemperatureWindow::dataEntry1_TextChange() {
+  deselect(Choice0());
+  deselect(Choice1());
+  Result()->setText(QString());
+  warning()->setText(QString());
+  Globals::PresMPa = Gui::TextNumber(dataEntry1()->text());
+  if (Globals::PresMPa < Globals::CriticalPressure) {
+    const double ts = Globals::SaturationT(Globals::PresMPa);
+    const double vVapour = Globals::SaturationV(0, ts);
+    const double vLiquid = Globals::SaturationV(1, ts);
+    pressurelimit()->setText(QStringLiteral("At pressures below critical point:"));
+    liquidlimit()->setText(QStringLiteral("  Vm (liquid) < ") + Gui::NumberText(vLiquid) +
+                           QStringLiteral(" cm³/mol"));
+    vapourlimit()->setText(QStringLiteral("  Vm (vapour) > ") + Gui::NumberText(vVapour) +
+                           QStringLiteral(" cm³/mol"));
+  } else {
+    pressurelimit()->setText(QString());
+    liquidlimit()->setText(QString());
+    vapourlimit()->setText(QString());
+  }
+}
+
+// Converts the temperature shown in Result from the unit named beside it into
+// the chosen one; an empty Result stays empty. (TempKelvin may hold a
+// temperature of other entries or of another window, so it is not shown.)
+void TemperatureWindow::showResultIn(bool celsius) {
+  const bool shownInCelsius = StaticText4()->text() != kKelvin;
+  const QString shown = Result()->text();
+  if (!shown.isEmpty() && shownInCelsius != celsius) {
+    const double value = Gui::TextNumber(shown);
+    Result()->setText(Gui::NumberText(celsius ? value - Globals::CelsiusOffset
+                                              : value + Globals::CelsiusOffset));
+  }
+  StaticText4()->setText(celsius ? kCelsius : kKelvin);
+}
+
+void TemperatureWindow::Kelvin_Action() { showResultIn(false); }
+
+void TemperatureWindow::Celsius_Action() { showResultIn(true); }
+
+// Keeps the start temperature in dataEntryT and the shared state.
+void TemperatureWindow::Clear_Action() {
+  deselect(Choice0());
+  deselect(Choice1());
+  deselect(Celsius());
+  Kelvin()->setChecked(true);
+  StaticText4()->setText(kKelvin);  // the unit now selected, also for the next result
+  dataEntry()->setText(QString());
+  dataEntry1()->setText(QString());
+  Result()->setText(QString());
+  warning()->setText(QString());
+  Density()->setText(QStringLiteral("corresponding density"));
+  pressurelimit()->setText(QString());
+  liquidlimit()->setText(QString());
+  vapourlimit()->setText(QString());
+}
+
+void TemperatureWindow::Choice0_Action() {
+  dataEntryT()->setText(QString());
+  Result()->setText(QString());
+}
+
+void TemperatureWindow::Choice1_Action() { Result()->setText(QString()); }
+
+void TemperatureWindow::dataEntryT_TextChange() {
+  Result()->setText(QString());
+  warning()->setText(QString());
+}
+
+void TemperatureWindow::Analysis_Action() { Gui::ShowWindow(Windows::MathAnalT()); }
+
+void TemperatureWindow::calculate_Action() {
+  Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
+  Globals::PresMPa = Gui::TextNumber(dataEntry1()->text());
+  const double vm = Globals::MolarVol;
+  const double p = Globals::PresMPa;
+  if (vm <= 0 || p <= 0) {
+    warning()->setText(QStringLiteral("warning: put a number for temperature and pressure"));
+    return;
+  }
+  warning()->setText(QString());
+
+  // First approach: the start decides which root of the equation is found.
+  double start = 0;
+  if (Choice0()->isChecked()) {
+    if (p > Globals::CriticalPressure) {
+      start = 800;
+    } else {
+      const double ts = Globals::SaturationT(p);
+      start = ts;
+      const double vVapour = Globals::SaturationV(0, ts);
+      const double vLiquid = Globals::SaturationV(1, ts);
+      if (vLiquid > vm) start = ts - 1;  // compressed liquid
+      if (vm > vVapour) start = ts + 1;  // superheated vapour
+    }
+  }
+  if (Choice1()->isChecked()) start = Gui::TextNumber(dataEntryT()->text());  // always K
+
+  Globals::TempKelvin = Globals::Span_Temperature(p, vm, start);
+  if (Globals::TempKelvin > 0) {
+    if (Celsius()->isChecked())
+      Result()->setText(Gui::NumberText(Globals::TempKelvin - Globals::CelsiusOffset));
+    if (Kelvin()->isChecked()) Result()->setText(Gui::NumberText(Globals::TempKelvin));
+  } else {
+    warning()->setText(QStringLiteral("Change first approach"));
+    Result()->setText(QString());
+  }
+}
+
+void TemperatureWindow::Event_Activate() { StaticText1()->setText(QStringLiteral("cm³/mol")); }
