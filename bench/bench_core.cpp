@@ -1,0 +1,35 @@
+// Cost of one call of the Helmholtz energy and of the properties built on it,
+// at a typical liquid state (250 K, 1000 kg/m3).
+#include <benchmark/benchmark.h>
+
+#include "eos/Globals.h"
+
+namespace {
+
+constexpr double kT = 250;
+constexpr double kVm = 44009.79018 / 1000;  // cm3/mol
+
+void BM_Residual(benchmark::State& state) {
+  double tau = Globals::CriticalTemperature / kT, delta = Globals::CriticalMolarVolume / kVm;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tau);
+    benchmark::DoNotOptimize(delta);
+    benchmark::DoNotOptimize(Globals::Span_Residual(3, tau, delta));
+  }
+}
+BENCHMARK(BM_Residual);
+
+template <double (*Property)(double, double)>
+void BM_Property(benchmark::State& state) {
+  double T = kT, Vm = kVm;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(T);
+    benchmark::DoNotOptimize(Vm);
+    benchmark::DoNotOptimize(Property(T, Vm));
+  }
+}
+BENCHMARK(BM_Property<Globals::Span_Pressure>)->Name("BM_Pressure");
+BENCHMARK(BM_Property<Globals::Span_Cp>)->Name("BM_Cp");
+BENCHMARK(BM_Property<Globals::Span_Sound>)->Name("BM_Sound");
+
+}  // namespace
