@@ -1,1 +1,7 @@
-int main() { return 0; }
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+  App app(argc, argv);
+  app.startUp();
+  return app.exec();
+}
