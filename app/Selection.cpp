@@ -5,6 +5,7 @@
 #include "eos/Globals.h"
 
 // procedure windows
+#include "windows/state/PressuresWindow.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void OpenVolumeWindow() {
 }
 
 void OpenPressuresWindow() {
-  // open: PressuresWindow
+  Gui::ShowWindow(Windows::PressuresWindow());
 }
 
 void OpenTemperatureWindow() {

@@ -1,0 +1,376 @@
+// Pressure window: the calculation limits, the density and saturation hints,
+// the unit buttons, "clear" and the shared state it writes.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/Runtime.h"
+#include "app/UiText.h"
+#include "eos/Globals.h"
+#include "support/RenderPng.h"
+#include "windows/state/Isochore.h"
+#include "windows/state/PressuresWindow.h"
+
+namespace {
+
+const QString kWarning = QStringLiteral("warning: put a number for temperature and molar volume");
+
+QString LimitLine(const char* phase, double volume) {
+  const bool liquid = QLatin1String(phase) == QLatin1String("liquid");
+  return QStringLiteral("  Vm (") + QLatin1String(phase) + (liquid ? QStringLiteral(") < ") : QStringLiteral(") > ")) +
+         Gui::NumberText(volume) + QStringLiteral(" cm³/mol");
+}
+
+void CloseAndDelete(QWidget* w) {
+  if (!w) return;
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class TestPressures : public QObject {
+  Q_OBJECT
+
+  PressuresWindow* w = nullptr;
+  QStringList errors;
+
+  void type(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    if (!field->text().isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+  void chooseCelsius() { QTest::mouseClick(w->Celsius(), Qt::LeftButton, {}, QPoint(8, w->Celsius()->height() / 2)); }
+  void chooseKelvin() { QTest::mouseClick(w->Kelvin(), Qt::LeftButton, {}, QPoint(8, w->Kelvin()->height() / 2)); }
+
+ private slots:
+  void initTestCase() {
+    Gui::SetErrorReporter([this](const QString& m) { errors << m; });
+  }
+
+  void init() {
+    Globals::InitSharedState();
+    errors.clear();
+    w = Windows::PressuresWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void cleanup() {
+    CloseAndDelete(Windows::Isochore());
+    CloseAndDelete(w);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+  }
+
+  void startsAsLaidOut() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pressures CO2"));
+    QVERIFY(w->Canvas2()->backdrop() != nullptr);  // the formula picture
+    QCOMPARE(w->Density()->text(), QStringLiteral("corresponding density"));
+    QVERIFY(w->Kelvin()->isChecked());
+    QVERIFY(!w->Celsius()->isChecked());
+    QCOMPARE(w->StaticText4()->text(), QStringLiteral("Kelvin"));
+    QCOMPARE(w->StaticText2()->text(), QStringLiteral("cm³/mol"));  // rewritten on activation
+    QCOMPARE(Gui::textSize(w->Result()), 16.0);
+    QCOMPARE(Gui::textColor(w->Result()), 0x000000u);
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(w->temperaturelimit()->text().isEmpty());
+  }
+
+  void calculate_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<QString>("outcome");  // "p", "no result" or "warning"
+    QTest::addColumn<double>("kelvin");    // temperature computed at (for "p")
+
+    QTest::newRow("15 cm3/mol at 210 K") << "15" << "210" << false << "p" << 210.0;
+    QTest::newRow("14.999 cm3/mol") << "14.999" << "300" << false << "no result" << 0.0;
+    QTest::newRow("209.999 K") << "100" << "209.999" << false << "no result" << 0.0;
+    QTest::newRow("vapour at 300 K") << "24800" << "300" << false << "p" << 300.0;
+    QTest::newRow("molar volume 0") << "0" << "300" << false << "warning" << 0.0;
+    QTest::newRow("molar volume junk") << "abc" << "300" << false << "warning" << 0.0;
+    QTest::newRow("negative molar volume") << "-100" << "300" << false << "warning" << 0.0;
+    QTest::newRow("temperature empty") << "100" << "" << false << "warning" << 0.0;
+    QTest::newRow("temperature -5 K") << "100" << "-5" << false << "warning" << 0.0;
+    QTest::newRow("0 Celsius is 273.15 K") << "100" << "0" << true << "p" << 273.15;
+    QTest::newRow("empty Celsius is 273.15 K") << "100" << "" << true << "p" << 273.15;
+    QTest::newRow("-273.15 Celsius") << "100" << "-273.15" << true << "warning" << 0.0;
+    QTest::newRow("-100 Celsius") << "100" << "-100" << true << "no result" << 0.0;
+  }
+
+  void calculate() {
+    QFETCH(QString, volume);
+    QFETCH(QString, temperature);
+    QFETCH(bool, celsius);
+    QFETCH(QString, outcome);
+    QFETCH(double, kelvin);
+
+    if (celsius) chooseCelsius();
+    type(w->dataEntry(), volume);
+    type(w->dataEntry1(), temperature);
+    Globals::PresMPa = -123;  // what an earlier window left
+    w->Result()->setText(QStringLiteral("before"));
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+
+    if (outcome == "p") {
+      const double p = Globals::Span_Pressure(kelvin, Gui::TextNumber(volume));
+      QCOMPARE(Globals::PresMPa, p);
+      QCOMPARE(w->Result()->text(), Gui::NumberText(p));
+      QCOMPARE(Gui::textColor(w->Result()), 0x000000u);
+      QCOMPARE(Gui::textSize(w->Result()), 16.0);
+      QVERIFY(w->warning()->text().isEmpty());
+    } else if (outcome == "no result") {
+      QCOMPARE(w->Result()->text(), QStringLiteral("no result"));
+      QCOMPARE(Gui::textColor(w->Result()), 0xFF0000u);
+      QCOMPARE(Gui::textSize(w->Result()), 14.0);
+      QCOMPARE(Globals::PresMPa, -123.0);
+      QVERIFY(w->warning()->text().isEmpty());
+    } else {
+      QCOMPARE(w->warning()->text(), kWarning);
+      QCOMPARE(w->Result()->text(), QStringLiteral("before"));
+      QCOMPARE(Globals::PresMPa, -123.0);
+    }
+    QCOMPARE(Globals::MolarVol, Gui::TextNumber(volume));
+  }
+
+  // Known points of the equation: the dilute gas and the saturated vapour at 300 K.
+  void pressureMatchesKnownValues() {
+    type(w->dataEntry(), "24800");
+    type(w->dataEntry1(), "300");
+    w->calculate()->click();
+    QVERIFY(std::abs(Globals::PresMPa - 0.1001) < 1e-4);
+    type(w->dataEntry(), Gui::NumberText(44009.79018 / 268.584));
+    w->calculate()->click();
+    QVERIFY(std::abs(Globals::PresMPa - 6.71308) < 1e-4);
+  }
+
+  void returnKeyCalculates() {
+    type(w->dataEntry(), "100");
+    type(w->dataEntry1(), "300");
+    QTest::keyClick(w->dataEntry1(), Qt::Key_Return);
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Pressure(300, 100)));
+  }
+
+  void noResultTurnsBlackAgain() {
+    type(w->dataEntry(), "14.999");
+    type(w->dataEntry1(), "300");
+    w->calculate()->click();
+    QCOMPARE(Gui::textColor(w->Result()), 0xFF0000u);
+    type(w->dataEntry(), "15");
+    QVERIFY(w->Result()->text().isEmpty());
+    QCOMPARE(Gui::textColor(w->Result()), 0xFF0000u);  // edits leave colour and size
+    QCOMPARE(Gui::textSize(w->Result()), 14.0);
+    w->calculate()->click();
+    QCOMPARE(Gui::textColor(w->Result()), 0x000000u);
+    QCOMPARE(Gui::textSize(w->Result()), 16.0);
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Pressure(300, 15)));
+  }
+
+  void negativePressureShownBlack() {
+    // Inside the two-phase loop of the equation the pressure turns negative.
+    type(w->dataEntry(), "45");
+    type(w->dataEntry1(), "220");
+    w->calculate()->click();
+    QVERIFY(Globals::PresMPa < 0);
+    QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(220, 45));
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::PresMPa));
+    QCOMPARE(Gui::textColor(w->Result()), 0x000000u);
+  }
+
+  void densityHint_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("100") << "100" << "corresponding density = 440.0979 kg/m³";
+    QTest::newRow("0") << "0" << "corresponding density";
+    QTest::newRow("negative") << "-3" << "corresponding density";
+    QTest::newRow("junk") << "x" << "corresponding density";
+  }
+
+  void densityHint() {
+    QFETCH(QString, volume);
+    QFETCH(QString, hint);
+    w->Result()->setText("1");
+    w->warning()->setText("w");
+    type(w->dataEntry(), volume);
+    QCOMPARE(w->Density()->text(), hint);
+    QCOMPARE(Globals::MolarVol, Gui::TextNumber(volume));
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+  }
+
+  void saturationHint_data() {
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<double>("kelvin");  // where the limits are taken
+    QTest::newRow("304.1279 K") << "304.1279" << false << true << 304.1279;
+    QTest::newRow("304.128 K") << "304.128" << false << false << 0.0;
+    QTest::newRow("350 K") << "350" << false << false << 0.0;
+    QTest::newRow("triple point") << "216.592" << false << true << 216.592;
+    QTest::newRow("250 K") << "250" << false << true << 250.0;
+    QTest::newRow("200 K") << "200" << false << true << 200.0;
+    QTest::newRow("0 K") << "0" << false << true << 0.0;
+    QTest::newRow("-5 K") << "-5" << false << true << -5.0;
+    QTest::newRow("0 Celsius") << "0" << true << true << 273.15;
+    QTest::newRow("31 Celsius") << "31" << true << false << 0.0;
+  }
+
+  void saturationHint() {
+    QFETCH(QString, temperature);
+    QFETCH(bool, celsius);
+    QFETCH(bool, shown);
+    QFETCH(double, kelvin);
+    if (celsius) chooseCelsius();
+    type(w->dataEntry1(), temperature);
+    QCOMPARE(Globals::TempKelvin, Gui::TextNumber(temperature) + (celsius ? 273.15 : 0));
+    if (!shown) {
+      QVERIFY(w->temperaturelimit()->text().isEmpty());
+      QVERIFY(w->liquidlimit()->text().isEmpty());
+      QVERIFY(w->vapourlimit()->text().isEmpty());
+      return;
+    }
+    const double liquid = Globals::SaturationV(1, kelvin);
+    const double vapour = Globals::SaturationV(0, kelvin);
+    if (kelvin < 216.592) {
+      QCOMPARE(liquid, 0.0);
+      QCOMPARE(vapour, 0.0);
+    } else {
+      QVERIFY(liquid > 0 && vapour > liquid);
+    }
+    QCOMPARE(w->temperaturelimit()->text(), QStringLiteral("At temperatures below critical point:"));
+    QCOMPARE(w->liquidlimit()->text(), LimitLine("liquid", liquid));
+    QCOMPARE(w->vapourlimit()->text(), LimitLine("vapour", vapour));
+  }
+
+  void warningStaysUntilEditUnitOrClear() {
+    w->calculate()->click();
+    QCOMPARE(w->warning()->text(), kWarning);
+    w->Result()->setFocus();
+    QCOMPARE(w->warning()->text(), kWarning);
+    type(w->dataEntry(), "100");
+    QVERIFY(w->warning()->text().isEmpty());
+
+    w->calculate()->click();
+    QCOMPARE(w->warning()->text(), kWarning);
+    type(w->dataEntry1(), "300");
+    QVERIFY(w->warning()->text().isEmpty());
+
+    w->dataEntry()->clear();
+    w->calculate()->click();
+    QCOMPARE(w->warning()->text(), kWarning);
+    chooseCelsius();
+    QVERIFY(w->warning()->text().isEmpty());
+
+    w->calculate()->click();
+    QCOMPARE(w->warning()->text(), kWarning);
+    w->Clear()->click();
+    QVERIFY(w->warning()->text().isEmpty());
+  }
+
+  void celsiusAfterTypingComputesInNewUnit() {
+    type(w->dataEntry(), "100");
+    type(w->dataEntry1(), "300");
+    w->calculate()->click();
+    QVERIFY(!w->Result()->text().isEmpty());
+    const QString liquidAt300 = w->liquidlimit()->text();
+
+    chooseCelsius();
+    QCOMPARE(w->StaticText4()->text(), QStringLiteral("˚Celsius"));
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+    QCOMPARE(Globals::TempKelvin, 300.0);
+    QCOMPARE(w->liquidlimit()->text(), liquidAt300);
+    QCOMPARE(w->liquidlimit()->text(), LimitLine("liquid", Globals::SaturationV(1, 300)));
+
+    w->calculate()->click();
+    QCOMPARE(Globals::TempKelvin, 573.15);
+    QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(573.15, 100));
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Pressure(573.15, 100)));
+
+    chooseKelvin();
+    QCOMPARE(w->StaticText4()->text(), QStringLiteral("Kelvin"));
+    QVERIFY(w->Result()->text().isEmpty());
+    QCOMPARE(Globals::TempKelvin, 573.15);  // until the entry is read again
+  }
+
+  void clearEmptiesAndSelectsKelvin() {
+    chooseCelsius();
+    type(w->dataEntry(), "100");
+    type(w->dataEntry1(), "10");
+    w->calculate()->click();
+    const double molarVol = Globals::MolarVol, kelvin = Globals::TempKelvin, pressure = Globals::PresMPa;
+    const QString density = w->Density()->text();
+    QVERIFY(!w->temperaturelimit()->text().isEmpty());
+
+    QTest::mouseClick(w->Clear(), Qt::LeftButton);
+    QVERIFY(w->dataEntry()->text().isEmpty());
+    QVERIFY(w->dataEntry1()->text().isEmpty());
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(w->temperaturelimit()->text().isEmpty());
+    QVERIFY(w->liquidlimit()->text().isEmpty());
+    QVERIFY(w->vapourlimit()->text().isEmpty());
+    QVERIFY(w->Kelvin()->isChecked());
+    QVERIFY(!w->Celsius()->isChecked());
+    // The unit word follows the selected button.
+    QCOMPARE(w->StaticText4()->text(), QStringLiteral("Kelvin"));
+    // The density hint and the shared state stay.
+    QCOMPARE(w->Density()->text(), density);
+    QCOMPARE(Globals::MolarVol, molarVol);
+    QCOMPARE(Globals::TempKelvin, kelvin);
+    QCOMPARE(Globals::PresMPa, pressure);
+
+    // The next entry is read in kelvin.
+    type(w->dataEntry(), "100");
+    type(w->dataEntry1(), "300");
+    w->calculate()->click();
+    QCOMPARE(Globals::TempKelvin, 300.0);
+  }
+
+  void isochoreButtonOpensOnTypedVolume() {
+    type(w->dataEntry(), "123.5");
+    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    Isochore* iso = Windows::Isochore();
+    QVERIFY(QTest::qWaitForWindowActive(iso));
+    QCOMPARE(iso->ResultV()->text(), QStringLiteral("123.5"));
+
+    // Closed pressure window: the isochore window still reads the stored volume.
+    CloseAndDelete(iso);
+    CloseAndDelete(w);
+    iso = Windows::Isochore();
+    QVERIFY(QTest::qWaitForWindowActive(iso));
+    QCOMPARE(iso->ResultV()->text(), QStringLiteral("123.5"));
+    w = Windows::PressuresWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void reopenedWindowStartsFresh() {
+    type(w->dataEntry(), "100");
+    chooseCelsius();
+    CloseAndDelete(w);
+    w = Windows::PressuresWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(w->dataEntry()->text().isEmpty());
+    QVERIFY(w->Kelvin()->isChecked());
+    QCOMPARE(w->Density()->text(), QStringLiteral("corresponding density"));
+    QCOMPARE(Globals::MolarVol, 100.0);
+  }
+
+  void render() {
+    type(w->dataEntry(), "400");
+    type(w->dataEntry1(), "280");
+    w->calculate()->click();
+    QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window").isEmpty());
+    type(w->dataEntry(), "14");
+    w->calculate()->click();
+    chooseCelsius();
+    w->calculate()->click();
+    QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window_no_result").isEmpty());
+    w->dataEntry()->clear();
+    w->calculate()->click();
+    QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window_warning").isEmpty());
+  }
+};
+
+QTEST_MAIN(TestPressures)
+#include "test_pressures.moc"
