@@ -6,6 +6,7 @@
 namespace Gui {
 
 QString NumberText(double value) {
+  if (value == 0) return std::signbit(value) ? QStringLiteral("-0") : QStringLiteral("0");
   const QString text = QString::number(value, 'g', 7);  // always the C locale
   if (text.contains(QLatin1String("nan"), Qt::CaseInsensitive)) return QStringLiteral("NaN");
   return text;

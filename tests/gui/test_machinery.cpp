@@ -1,0 +1,607 @@
+// Window building from layout lists, single instances, handlers, the default
+// button, the error guard and the pictures, on a small window of its own.
+#include <QtTest>
+#include <QButtonGroup>
+#include <QImage>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "app/BuiltWindow.h"
+#include "app/LayoutList.h"
+#include "app/Runtime.h"
+#include "eos/Globals.h"
+#include "resources/Pictures.h"
+#include "support/RenderPng.h"
+
+namespace {
+
+// What the handlers of the test windows did.
+struct Counters {
+  int calculate = 0, other = 0, late = 0, entry = 0, a2 = 0, b2 = 0, w2 = 0, activate = 0;
+};
+Counters counts;
+
+std::vector<Layout::Property> labelList(const char* name, int left, int top, const char* text) {
+  return {{"Name", name}, {"Left", left}, {"Top", top}, {"Width", 28}, {"Height", 16},
+          {"Text", text}, {"FontName", "Arial"}, {"FontSize", 12}};
+}
+
+}  // namespace
+
+// A window of 33 controls: containers with radio groups, a text field, two
+// push buttons (one the default), labels (one named twice, one above the top
+// edge), a canvas, a line, a rectangle, a list box, and after the thirtieth
+// control one more push button.
+class MachineryWindow : public Gui::BuiltWindow {
+ public:
+  MachineryWindow() : BuiltWindow(Definition()) {}
+  static const Gui::WindowDef& Definition();
+
+  CO2_CONTROL(Gui::GroupBox, GroupA)
+  CO2_CONTROL(Gui::RadioButton, a1)
+  CO2_CONTROL(Gui::RadioButton, a2)
+  CO2_CONTROL(Gui::GroupBox, GroupB)
+  CO2_CONTROL(Gui::RadioButton, b1)
+  CO2_CONTROL(Gui::RadioButton, b2)
+  CO2_CONTROL(Gui::RadioButton, w1)
+  CO2_CONTROL(Gui::RadioButton, w2)
+  CO2_CONTROL(Gui::TextField, entry)
+  CO2_CONTROL(Gui::Label, Result)
+  CO2_CONTROL(Gui::Label, Above)
+  CO2_CONTROL(Gui::PushButton, calculate)
+  CO2_CONTROL(Gui::PushButton, other)
+  CO2_CONTROL(Gui::Canvas, Picture)
+  CO2_CONTROL(Gui::Line, Line1)
+  CO2_CONTROL(Gui::Rectangle, Rectangle1)
+  CO2_CONTROL(Gui::ListBox, ListBox1)
+  CO2_CONTROL(Gui::Label, Hidden)
+  CO2_CONTROL(Gui::PushButton, late)
+
+  void a2_Action() { ++counts.a2; }
+  void b2_Action() { ++counts.b2; }
+  void w2_Action() { ++counts.w2; }
+  void entry_TextChange() {
+    ++counts.entry;
+    Result()->setText(entry()->text());
+  }
+  void calculate_Action() { ++counts.calculate; }
+  void other_Action() {
+    ++counts.other;
+    throw std::runtime_error("other failed");
+  }
+  void late_Action() { ++counts.late; }
+  void Event_Activate() override { ++counts.activate; }
+};
+
+const Gui::WindowDef& MachineryWindow::Definition() {
+  static const Gui::WindowDef def = [] {
+    using W = MachineryWindow;
+    Gui::WindowDef d;
+    d.props = {{"Width", 420}, {"Height", 330}, {"MinimumWidth", 420}, {"MinimumHeight", 330},
+               {"MaximumWidth", 420}, {"MaximumHeight", 330}, {"Type", 0},
+               {"Title", "Machinery"}, {"HasCloseButton", 1}, {"Resizeable", 0},
+               {"DefaultLocation", 2}, {"Visible", 1}, {"HasBackgroundColor", 1},
+               {"BackgroundColor", 0xFFFFFF}, {"MenuBarVisible", 1}};
+    auto radio = [](const char* name, const char* parent, int left, int top, bool value) {
+      return Layout::PropertyList{{"Name", name}, {"Left", left}, {"Top", top}, {"Width", 70},
+                                  {"Height", 20}, {"Caption", name}, {"InitialParent", parent},
+                                  {"Value", value}, {"FontName", "Arial"}, {"FontSize", 12}};
+    };
+    d.controls = {
+        {Gui::Kind::GroupBox, {{"Name", "GroupA"}, {"Left", 10}, {"Top", 10}, {"Width", 170},
+                               {"Height", 60}, {"Caption", "Group A"}, {"FontName", "Arial"},
+                               {"FontSize", 12}, {"TabIndex", 2}}},
+        {Gui::Kind::RadioButton, radio("a1", "GroupA", 20, 35, true)},
+        {Gui::Kind::RadioButton, radio("a2", "GroupA", 100, 35, false), Gui::on(&W::a2_Action)},
+        {Gui::Kind::GroupBox, {{"Name", "GroupB"}, {"Left", 190}, {"Top", 10}, {"Width", 170},
+                               {"Height", 60}, {"Caption", "Group B"}, {"FontName", "Arial"},
+                               {"FontSize", 12}, {"TabIndex", 3}}},
+        {Gui::Kind::RadioButton, radio("b1", "GroupB", 200, 35, true)},
+        {Gui::Kind::RadioButton, radio("b2", "GroupB", 280, 35, false), Gui::on(&W::b2_Action)},
+        {Gui::Kind::RadioButton, radio("w1", "", 20, 80, true)},
+        {Gui::Kind::RadioButton, radio("w2", "", 100, 80, false), Gui::on(&W::w2_Action)},
+        {Gui::Kind::TextField, {{"Name", "entry"}, {"Left", 20}, {"Top", 110}, {"Width", 120},
+                                {"Height", 22}, {"Text", "300"}, {"FontName", "Arial"},
+                                {"FontSize", 14}, {"HasBorder", 1}, {"BackgroundColor", 0xFFFFFF},
+                                {"TabIndex", 0}},
+         Gui::on(&W::entry_TextChange)},
+        {Gui::Kind::Label, {{"Name", "Result"}, {"Left", 160}, {"Top", 110}, {"Width", 240},
+                            {"Height", 40}, {"Text", "first"}, {"Multiline", 1},
+                            {"Text", "second\rline"}, {"FontName", "Arial"}, {"FontSize", 14},
+                            {"TextColor", 0xFF2600}, {"Italic", 1}}},
+        {Gui::Kind::Label, {{"Name", "Above"}, {"Left", 380}, {"Top", -8}, {"Width", 30},
+                            {"Height", 20}, {"Text", "up"}}},
+        {Gui::Kind::PushButton, {{"Name", "calculate"}, {"Left", 20}, {"Top", 290}, {"Width", 90},
+                                 {"Height", 24}, {"Caption", "calculate"}, {"Default", 1},
+                                 {"FontName", "Arial"}, {"FontSize", 12}, {"TabIndex", 1}},
+         Gui::on(&W::calculate_Action)},
+        {Gui::Kind::PushButton, {{"Name", "other"}, {"Left", 120}, {"Top", 290}, {"Width", 90},
+                                 {"Height", 24}, {"Caption", "other"}, {"Default", 0},
+                                 {"FontName", "Arial"}, {"FontSize", 12}},
+         Gui::on(&W::other_Action)},
+        {Gui::Kind::Canvas, {{"Name", "Picture"}, {"Left", 20}, {"Top", 150}, {"Width", 165},
+                             {"Height", 49}, {"Transparent", 1}, {"LockLeft", 1},
+                             {"Transparent", 1}},
+         nullptr, &Pictures::pressure1},
+        {Gui::Kind::Line, {{"Name", "Line1"}, {"X1", 0.0}, {"Y1", 210.0}, {"X2", 420.0},
+                           {"Y2", 210.0}, {"Thickness", 2.0}, {"LineColor", 0x000000}}},
+        {Gui::Kind::Rectangle, {{"Name", "Rectangle1"}, {"Left", 200}, {"Top", 150}, {"Width", 60},
+                                {"Height", 40}, {"TopLeftColor", 0x000000},
+                                {"BottomRightColor", 0xFFFFFF}, {"FillColor", 0xFFFFFF},
+                                {"BorderThickness", 1.0}}},
+        {Gui::Kind::ListBox, {{"Name", "ListBox1"}, {"Left", 270}, {"Top", 150}, {"Width", 140},
+                              {"Height", 120}, {"ColumnCount", 2}, {"ColumnWidths", "50%, 50%"},
+                              {"HasHeader", 1}, {"HasVerticalScrollbar", 1},
+                              {"HasHorizontalScrollbar", 0}, {"GridLinesVerticalStyle", 3},
+                              {"InitialValue", ""}, {"FontName", "Arial"}, {"FontSize", 12}}},
+        {Gui::Kind::Label, {{"Name", "Hidden"}, {"Left", 20}, {"Top", 260}, {"Width", 100},
+                            {"Height", 20}, {"Text", "hidden"}, {"Visible", 0}}},
+    };
+    // Filler labels up to thirty controls, then one more push button. The
+    // names outlive the lists, which hold their text.
+    static std::vector<std::string> names;
+    names.reserve(30);
+    for (int i = static_cast<int>(d.controls.size()); i < 30; ++i) {
+      names.push_back("Filler" + std::to_string(i + 1));
+      d.controls.push_back({Gui::Kind::Label, labelList(names.back().c_str(), 20 + (i - 18) * 32,
+                                                        230, "x")});
+    }
+    d.controls.push_back({Gui::Kind::PushButton,
+                          {{"Name", "late"}, {"Left", 220}, {"Top", 290}, {"Width", 90},
+                           {"Height", 24}, {"Caption", "late"}, {"FontName", "Arial"},
+                           {"FontSize", 12}},
+                          Gui::on(&W::late_Action)});
+    return d;
+  }();
+  return def;
+}
+
+// A window whose list keeps it hidden until it is shown.
+class HiddenWindow : public Gui::BuiltWindow {
+ public:
+  HiddenWindow() : BuiltWindow(Definition()) {}
+  static const Gui::WindowDef& Definition() {
+    static const Gui::WindowDef def{
+        {{"Width", 200}, {"Height", 100}, {"Title", "Hidden"}, {"Visible", 0}},
+        {{Gui::Kind::Canvas,
+          {{"Name", "Canvas1"}, {"Left", 10}, {"Top", 10}, {"Width", 165}, {"Height", 49}},
+          nullptr, &Pictures::pressure1}}};
+    return def;
+  }
+  CO2_CONTROL(Gui::Canvas, Canvas1)
+};
+
+// Windows showing one picture each, for the picture slot rules.
+template <int N>
+class PictureWindow : public Gui::BuiltWindow {
+ public:
+  PictureWindow() : BuiltWindow(Definition()) {}
+  static const Gui::WindowDef& Definition();
+  CO2_CONTROL(Gui::Canvas, Canvas1)
+};
+template <>
+const Gui::WindowDef& PictureWindow<1>::Definition() {
+  static const Gui::WindowDef def{{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
+                                  {{Gui::Kind::Canvas,
+                                    {{"Name", "Canvas1"}, {"Left", 0}, {"Top", 0}, {"Width", 264},
+                                     {"Height", 53}},
+                                    nullptr, &Pictures::sat1}}};
+  return def;
+}
+template <>
+const Gui::WindowDef& PictureWindow<2>::Definition() {
+  static const Gui::WindowDef def{{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
+                                  {{Gui::Kind::Canvas,
+                                    {{"Name", "Canvas1"}, {"Left", 0}, {"Top", 0}, {"Width", 226},
+                                     {"Height", 53}},
+                                    nullptr, &Pictures::sat2}}};
+  return def;
+}
+template <>
+const Gui::WindowDef& PictureWindow<3>::Definition() {
+  static const Gui::WindowDef def{{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
+                                  {{Gui::Kind::Canvas,
+                                    {{"Name", "Other"}, {"Left", 0}, {"Top", 0}, {"Width", 226},
+                                     {"Height", 53}},
+                                    nullptr, &Pictures::sat2}}};
+  return def;
+}
+
+namespace {
+
+void closeAndDelete(QWidget* w) {
+  if (w) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+MachineryWindow* machinery() { return Gui::SharedWindowInstance<MachineryWindow>(); }
+
+Gui::WindowDef oneLabel(Layout::PropertyList props) {
+  return Gui::WindowDef{{{"Width", 100}, {"Height", 50}, {"Visible", 0}},
+                        {{Gui::Kind::Label, std::move(props)}}};
+}
+
+}  // namespace
+
+class MachineryTest : public QObject {
+  Q_OBJECT
+  QStringList reported;
+
+ private slots:
+  void init() {
+    counts = Counters{};
+    reported.clear();
+    Gui::SetErrorReporter([this](const QString& m) { reported << m; });
+  }
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<Gui::BuiltWindow*>(w)) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Gui::SetErrorReporter(nullptr);
+    Pictures::SetOpener(nullptr);
+  }
+
+  void propertyTypes() {
+    std::map<Layout::ValueType, int> perType;
+    for (const auto& [name, type] : Layout::KnownProperties()) {
+      ++perType[type];
+      QCOMPARE(Layout::PropertyType(name), std::optional<Layout::ValueType>(type));
+    }
+    QCOMPARE(int(Layout::KnownProperties().size()), 97);
+    QCOMPARE(perType[Layout::ValueType::Boolean], 45);
+    QCOMPARE(perType[Layout::ValueType::Integer], 25);
+    QCOMPARE(perType[Layout::ValueType::Double], 6);
+    QCOMPARE(perType[Layout::ValueType::Single], 1);
+    QCOMPARE(perType[Layout::ValueType::Colour], 6);
+    QCOMPARE(perType[Layout::ValueType::String], 14);
+    QCOMPARE(Layout::PropertyType("FontSize"), std::optional(Layout::ValueType::Single));
+    QCOMPARE(Layout::PropertyType("FontUnit"), std::optional(Layout::ValueType::Boolean));
+    QCOMPARE(Layout::PropertyType("_ScrollWidth"), std::optional(Layout::ValueType::Integer));
+    QCOMPARE(Layout::PropertyType("TextColor"), std::optional(Layout::ValueType::Colour));
+    QVERIFY(!Layout::PropertyType("Colour"));
+    QVERIFY(!Layout::PropertyType("caption"));  // names are case sensitive
+  }
+
+  void findTakesTheLastEntry() {
+    const Layout::PropertyList list{{"Text", "a"}, {"Left", 3}, {"Text", "b"}, {"Left", -4}};
+    QCOMPARE(QString(Layout::FindText(list, "Text")), QStringLiteral("b"));
+    QCOMPARE(Layout::FindNumber(list, "Left"), std::optional<double>(-4));
+    QVERIFY(!Layout::FindNumber(list, "Top"));
+    QVERIFY(!Layout::FindText(list, "Caption"));
+  }
+
+  void windowFromItsList() {
+    MachineryWindow* w = machinery();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Machinery"));
+    QCOMPARE(w->contentArea()->size(), QSize(420, 330));
+    QCOMPARE(w->size(), QSize(420, 330));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::white));
+    // Texts: the later entry wins; "\r" is a line break.
+    QCOMPARE(w->Result()->text(), QStringLiteral("second\nline"));
+    QVERIFY(w->Result()->wordWrap());
+    QCOMPARE(Gui::textColor(w->Result()), 0xFF2600u);
+    QVERIFY(w->Result()->font().italic());
+    QCOMPARE(w->Result()->font().pixelSize(), 14);
+    QCOMPARE(w->entry()->text(), QStringLiteral("300"));
+    // Every control stands in the content area at its window position, also
+    // those in a group box.
+    QCOMPARE(w->a2()->parentWidget(), w->contentArea());
+    QCOMPARE(w->a2()->geometry(), QRect(100, 35, 70, 20));
+    QCOMPARE(w->Above()->geometry(), QRect(380, -8, 30, 20));
+    QVERIFY(!w->Hidden()->isVisible());
+    QVERIFY(w->Picture()->isVisible());
+    // The line spans its end points; the list box has two half columns.
+    QVERIFY(w->Line1()->geometry().contains(QPoint(0, 210)));
+    QVERIFY(w->Line1()->geometry().contains(QPoint(419, 210)));
+    QCOMPARE(w->ListBox1()->columnCount(), 2);
+    QVERIFY(std::abs(w->ListBox1()->columnWidth(0) - 69) <= 2);
+    QVERIFY(!w->ListBox1()->isHeaderHidden());
+    QCOMPARE(w->Rectangle1()->bottomRightColor(), 0xFFFFFFu);
+    // A control accessor for a name that does not exist fails.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<QLabel>("NoSuchLabel"));
+  }
+
+  void controlsAfterTheThirtiethComeLast() {
+    MachineryWindow* w = machinery();
+    const auto made = w->contentArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto& defs = MachineryWindow::Definition().controls;
+    QCOMPARE(int(defs.size()), 31);
+    QCOMPARE(made.size(), 31);
+    for (int i = 0; i < made.size(); ++i)
+      QCOMPARE(made[i]->objectName(), QString::fromUtf8(Layout::FindText(defs[i].props, "Name")));
+    QCOMPARE(made.last(), w->late());
+    QTest::mouseClick(w->late(), Qt::LeftButton);
+    QCOMPARE(counts.late, 1);
+  }
+
+  void sameInstanceWhileOpen() {
+    MachineryWindow* w = machinery();
+    QTest::keyClicks(w->entry(), "5");
+    QCOMPARE(machinery(), w);
+    QCOMPARE(w->entry()->text(), QStringLiteral("3005"));
+    QCOMPARE(w->contentArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 31);
+  }
+
+  void freshInstanceAfterClose() {
+    MachineryWindow* w = machinery();
+    QTest::keyClicks(w->entry(), "7");
+    w->b2()->click();
+    Globals::TempKelvin = 321.5;
+    QPointer<MachineryWindow> old = w;
+    closeAndDelete(w);
+    QVERIFY(old.isNull());
+    MachineryWindow* again = machinery();
+    QVERIFY(again->isVisible());
+    QCOMPARE(again->entry()->text(), QStringLiteral("300"));
+    QVERIFY(again->b1()->isChecked());
+    QCOMPARE(Globals::TempKelvin, 321.5);
+  }
+
+  void hiddenUntilShown() {
+    HiddenWindow* w = Gui::SharedWindowInstance<HiddenWindow>();
+    QVERIFY(!w->layoutVisible());
+    QVERIFY(!w->isVisible());
+    QCOMPARE(Gui::SharedWindowInstance<HiddenWindow>(), w);
+    QVERIFY(!w->isVisible());
+    Gui::ShowWindow(Gui::SharedWindowInstance<HiddenWindow>());
+    QVERIFY(w->isVisible());
+  }
+
+  void radioGroupsByContainer() {
+    MachineryWindow* w = machinery();
+    QVERIFY(w->a1()->isChecked() && w->b1()->isChecked() && w->w1()->isChecked());
+    QTest::mouseClick(w->a2(), Qt::LeftButton);
+    QVERIFY(w->a2()->isChecked());
+    QVERIFY(!w->a1()->isChecked());
+    QVERIFY(w->b1()->isChecked());
+    QVERIFY(w->w1()->isChecked());
+    QTest::mouseClick(w->w2(), Qt::LeftButton);
+    QVERIFY(w->w2()->isChecked() && !w->w1()->isChecked());
+    QVERIFY(w->a2()->isChecked() && w->b1()->isChecked());
+    QCOMPARE(counts.a2, 1);
+    QCOMPARE(counts.w2, 1);
+    QCOMPARE(counts.b2, 0);
+    // A selected radio button stays selected when clicked again.
+    QTest::mouseClick(w->w2(), Qt::LeftButton);
+    QVERIFY(w->w2()->isChecked());
+  }
+
+  void handlersRunForUserEditsOnly() {
+    MachineryWindow* w = machinery();
+    w->entry()->setText("12");
+    w->b2()->setChecked(true);
+    QCOMPARE(counts.entry, 0);
+    QCOMPARE(counts.b2, 0);
+    QVERIFY(!w->b1()->isChecked());  // still one group
+    w->entry()->clear();
+    QTest::keyClicks(w->entry(), "4.5");
+    QCOMPARE(counts.entry, 3);
+    QCOMPARE(w->Result()->text(), QStringLiteral("4.5"));
+    QTest::mouseClick(w->b1(), Qt::LeftButton);
+    QCOMPARE(counts.b2, 0);  // b1 has no handler
+    QTest::mouseClick(w->b2(), Qt::LeftButton);
+    QCOMPARE(counts.b2, 1);
+  }
+
+  void returnPressesTheDefaultButton() {
+    MachineryWindow* w = machinery();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->entry()->setFocus();
+    QTest::keyClick(w->entry(), Qt::Key_Return);
+    QCOMPARE(counts.calculate, 1);
+    QTest::keyClick(w->entry(), Qt::Key_Enter);
+    QCOMPARE(counts.calculate, 2);
+    w->a1()->setFocus();
+    QTest::keyClick(w->a1(), Qt::Key_Return);
+    QCOMPARE(counts.calculate, 3);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(counts.calculate, 4);
+    QCOMPARE(counts.other, 0);
+  }
+
+  void focusFollowsTabIndex() {
+    MachineryWindow* w = machinery();
+    // entry (0), calculate (1), then the radio buttons of GroupA (2), GroupB (3).
+    auto next = [](QWidget* from) {
+      QWidget* n = from->nextInFocusChain();
+      while (n != from && !(n->focusPolicy() & Qt::TabFocus)) n = n->nextInFocusChain();
+      return n;
+    };
+    QCOMPARE(next(w->entry()), static_cast<QWidget*>(w->calculate()));
+    QWidget* third = next(w->calculate());
+    QVERIFY(third == w->a1() || third == w->a2());
+    QWidget* fifth = next(next(third));
+    QVERIFY(fifth == w->b1() || fifth == w->b2());
+  }
+
+  void activationRunsOnShowing() {
+    MachineryWindow* w = machinery();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(counts.activate >= 1);
+    HiddenWindow* h = Gui::SharedWindowInstance<HiddenWindow>();
+    Gui::ShowWindow(h);
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    const int before = counts.activate;
+    Gui::ShowWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(counts.activate, before + 1);
+  }
+
+  void handlerExceptionIsReported() {
+    MachineryWindow* w = machinery();
+    QTest::mouseClick(w->other(), Qt::LeftButton);
+    QCOMPARE(counts.other, 1);
+    QCOMPARE(reported, QStringList{QStringLiteral("other failed")});
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(counts.calculate, 1);
+    Gui::RunGuarded([] { throw 42; });
+    QCOMPARE(reported.size(), 2);
+    bool ran = false;
+    Gui::RunGuarded([&] { ran = true; });
+    QVERIFY(ran);
+    QCOMPARE(reported.size(), 2);
+  }
+
+  void unknownOrMistypedPropertyThrows_data() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("unknown name") << 0;
+    QTest::newRow("text for a number") << 1;
+    QTest::newRow("number for a text") << 2;
+    QTest::newRow("unknown window property") << 3;
+    QTest::newRow("no Name") << 4;
+  }
+  void unknownOrMistypedPropertyThrows() {
+    QFETCH(int, which);
+    const Gui::WindowDef defs[] = {
+        oneLabel({{"Name", "L"}, {"Colour", 0xFF0000}}),
+        oneLabel({{"Name", "L"}, {"Left", "ten"}}),
+        oneLabel({{"Name", "L"}, {"Text", 5}}),
+        Gui::WindowDef{{{"Width", 100}, {"Heigth", 50}}, {}},
+        oneLabel({{"Left", 1}}),
+    };
+    try {
+      Gui::BuiltWindow w(defs[which]);
+      QFAIL("no exception");
+    } catch (const std::logic_error& e) {
+      const QString what = QString::fromUtf8(e.what());
+      if (which == 0) QVERIFY(what.contains("Colour"));
+      if (which == 1) QVERIFY(what.contains("Left"));
+      if (which == 3) QVERIFY(what.contains("Heigth"));
+    }
+  }
+
+  void listBoxRows() {
+    Gui::ListBox* box = machinery()->ListBox1();
+    QCOMPARE(box->LastIndex(), -1);
+    box->setHeading(0, "Molar Volume");
+    box->setHeading(1, "Zero-function");
+    box->AddRow("16.16");
+    box->setCell(box->LastIndex(), 1, "-3.5");
+    box->AddRow("16.3216");
+    QCOMPARE(box->ListCount(), 2);
+    QCOMPARE(box->LastIndex(), 1);
+    QCOMPARE(box->cell(0, 0), QStringLiteral("16.16"));
+    QCOMPARE(box->cell(0, 1), QStringLiteral("-3.5"));
+    QCOMPARE(box->heading(1), QStringLiteral("Zero-function"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, box->setCell(2, 0, "x"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, box->cell(0, 2));
+    box->DeleteAllRows();
+    QCOMPARE(box->ListCount(), 0);
+    QCOMPARE(box->heading(0), QStringLiteral("Molar Volume"));
+  }
+
+  void runTimeTextColourAndSize() {
+    QLabel* l = machinery()->Result();
+    Gui::setTextColor(l, 0xFF0000);
+    Gui::setTextSize(l, 18);
+    QCOMPARE(Gui::textColor(l), 0xFF0000u);
+    QCOMPARE(Gui::textSize(l), 18.0);
+    QLineEdit* f = machinery()->entry();
+    Gui::setTextColor(f, 0x0000FF);
+    QCOMPARE(Gui::textColor(f), 0x0000FFu);
+  }
+
+  // A missing picture leaves the canvas empty, and the next build tries again.
+  void missingPictureIsRetried() {
+    int opens = 0;
+    Pictures::SetOpener([&](const QString& name) {
+      ++opens;
+      return name == QLatin1String("sat1.JPG") ? QPixmap() : Pictures::OpenFromResources(name);
+    });
+    auto* w = Gui::SharedWindowInstance<PictureWindow<1>>();
+    QVERIFY(w->Canvas1()->backdrop() == nullptr);
+    QCOMPARE(opens, 1);
+    closeAndDelete(w);
+    w = Gui::SharedWindowInstance<PictureWindow<1>>();
+    QCOMPARE(opens, 2);
+    QVERIFY(w->Canvas1()->backdrop() == nullptr);
+    closeAndDelete(w);
+    Pictures::SetOpener([&](const QString& name) {
+      ++opens;
+      return Pictures::OpenFromResources(name);
+    });
+    w = Gui::SharedWindowInstance<PictureWindow<1>>();
+    QCOMPARE(opens, 3);
+    QVERIFY(w->Canvas1()->backdrop() != nullptr);
+    QCOMPARE(w->Canvas1()->backdrop(), Pictures::sat1());
+    QCOMPARE(opens, 3);
+  }
+
+  // A picture is opened once and every canvas shows the same object.
+  void pictureOpenedOnce() {
+    QStringList opened;
+    Pictures::SetOpener([&](const QString& name) {
+      opened << name;
+      return Pictures::OpenFromResources(name);
+    });
+    auto* first = Gui::SharedWindowInstance<PictureWindow<2>>();
+    auto* second = Gui::SharedWindowInstance<PictureWindow<3>>();
+    QCOMPARE(opened, QStringList{QStringLiteral("sat2.JPG")});
+    const QPixmap* shown = first->Canvas1()->backdrop();
+    QVERIFY(shown && !shown->isNull());
+    QCOMPARE(second->control<Gui::Canvas>("Other")->backdrop(), shown);
+    closeAndDelete(first);
+    first = Gui::SharedWindowInstance<PictureWindow<2>>();
+    QCOMPARE(first->Canvas1()->backdrop(), shown);
+    QCOMPARE(opened.size(), 1);
+  }
+
+  void everyPictureFileOpens_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    const std::pair<const char*, QSize> table[] = {
+        {"tau1.jpg", {64, 38}},        {"delta1.jpg", {68, 41}},     {"pressure1.JPG", {165, 49}},
+        {"fugacity1.JPG", {309, 48}},  {"helmholtz1.JPG", {198, 39}}, {"enthalpy1.JPG", {336, 49}},
+        {"entropy1.JPG", {296, 47}},   {"energy1.JPG", {220, 49}},   {"cv1.JPG", {258, 46}},
+        {"cp1.JPG", {271, 47}},        {"cp2.JPG", {447, 50}},       {"joule.JPG", {82, 45}},
+        {"sound.JPG", {95, 58}},       {"Logo10.jpg", {354, 74}},    {"Liquid2.jpg", {118, 43}},
+        {"Vapour2.jpg", {118, 43}},    {"gibbs.JPG", {83, 41}},      {"sat1.JPG", {264, 53}},
+        {"sat2.JPG", {226, 53}},       {"sat3.JPG", {232, 56}}};
+    for (const auto& [file, size] : table) QTest::newRow(file) << QString(file) << size;
+  }
+  void everyPictureFileOpens() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    const QPixmap p = Pictures::OpenFromResources(file);
+    QVERIFY(!p.isNull());
+    QCOMPARE(p.size(), size);
+    // Not blank: the picture has some dark ink on it.
+    const QImage img = p.toImage();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 100;
+    QVERIFY2(dark > 20, qPrintable(file));
+  }
+
+  void accessorsUseTheirFileNames() {
+    QStringList opened;
+    Pictures::SetOpener([&](const QString& name) {
+      opened << name;
+      return QPixmap();  // nothing held: every call opens again
+    });
+    QVERIFY(!Pictures::joule1());
+    QVERIFY(!Pictures::sound1());
+    QVERIFY(!Pictures::gibbs1());
+    QVERIFY(!Pictures::Liquid2());
+    QCOMPARE(opened, (QStringList{"joule.JPG", "sound.JPG", "gibbs.JPG", "Liquid2.jpg"}));
+    QVERIFY(Pictures::OpenFromResources("joule1.JPG").isNull());
+  }
+
+  void renderToPng() {
+    MachineryWindow* w = machinery();
+    w->ListBox1()->setHeading(0, "Molar Volume");
+    w->ListBox1()->setHeading(1, "Zero-function");
+    w->ListBox1()->AddRow("16.16");
+    w->ListBox1()->setCell(0, 1, "-3.5");
+    const QString path = Gui::Test::RenderToPng(w, "machinery");
+    QVERIFY(!path.isEmpty());
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(QImage(path).size(), w->size());
+  }
+};
+
+QTEST_MAIN(MachineryTest)
+#include "test_machinery.moc"

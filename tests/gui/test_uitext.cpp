@@ -1,0 +1,101 @@
+// Number display and text-to-number rules shared by every window.
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+#include "app/UiText.h"
+
+class UiTextTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void numberText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("integer") << 100.0 << "100";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "-0";
+    QTest::newRow("two decimals") << 16.16 << "16.16";
+    QTest::newRow("seven digits") << 304.1282 << "304.1282";
+    QTest::newRow("rounded to seven") << 2339.5312345 << "2339.531";
+    QTest::newRow("one third") << 1.0 / 3.0 << "0.3333333";
+    QTest::newRow("large") << 12345678.0 << "1.234568e+07";
+    QTest::newRow("exactly seven digits") << 1234567.0 << "1234567";
+    QTest::newRow("small") << 1e-5 << "1e-05";
+    QTest::newRow("small fraction") << 0.0001 << "0.0001";
+    QTest::newRow("negative") << -4.25 << "-4.25";
+    QTest::newRow("huge") << 1.5e300 << "1.5e+300";
+    QTest::newRow("NaN") << nan << "NaN";
+    QTest::newRow("negative NaN") << -nan << "NaN";
+    QTest::newRow("infinity") << inf << "inf";
+    QTest::newRow("minus infinity") << -inf << "-inf";
+  }
+  void numberText() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(Gui::NumberText(value), text);
+  }
+
+  // The display does not follow the user's locale.
+  void numberTextIgnoresLocale() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(Gui::NumberText(1234.5), QStringLiteral("1234.5"));
+    QCOMPARE(Gui::TextNumber(QStringLiteral("2.5")), 2.5);
+    QCOMPARE(Gui::TextNumber(QStringLiteral("2,5")), 0.0);
+    QLocale::setDefault(saved);
+  }
+
+  void integerText() {
+    QCOMPARE(Gui::IntegerText(0), QStringLiteral("0"));
+    QCOMPARE(Gui::IntegerText(501), QStringLiteral("501"));
+    QCOMPARE(Gui::IntegerText(-42), QStringLiteral("-42"));
+    QCOMPARE(Gui::IntegerText(12345678901LL), QStringLiteral("12345678901"));
+  }
+
+  void textNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "300" << 300.0;
+    QTest::newRow("decimal") << "2.5" << 2.5;
+    QTest::newRow("blanks around") << " 2.5 " << 2.5;
+    QTest::newRow("tab and newline") << "\t7\n" << 7.0;
+    QTest::newRow("negative") << "-4" << -4.0;
+    QTest::newRow("plus sign") << "+4" << 4.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("exponent upper case") << "2.5E-2" << 0.025;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("blanks only") << "   " << 0.0;
+    QTest::newRow("junk") << "abc" << 0.0;
+    QTest::newRow("number then junk") << "12abc" << 0.0;
+    QTest::newRow("comma decimal") << "1,5" << 0.0;
+    QTest::newRow("group separator") << "1,000" << 0.0;
+    QTest::newRow("inner blank") << "1 000" << 0.0;
+    QTest::newRow("nan") << "nan" << 0.0;
+    QTest::newRow("NaN") << "NaN" << 0.0;
+    QTest::newRow("inf") << "inf" << 0.0;
+    QTest::newRow("-inf") << "-inf" << 0.0;
+    QTest::newRow("infinity") << "Infinity" << 0.0;
+    QTest::newRow("overflow") << "1e999" << 0.0;
+    QTest::newRow("hex") << "0x10" << 0.0;
+  }
+  void textNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(Gui::TextNumber(text), value);
+  }
+
+  // What the display writes, the reading gets back (to seven digits).
+  void roundTrip() {
+    for (double v : {304.1282, 7.3773, 1.0 / 3.0, 1e-5, 12345678.0, -273.15}) {
+      const double back = Gui::TextNumber(Gui::NumberText(v));
+      QVERIFY2(std::fabs(back - v) <= 5e-7 * std::fabs(v), qPrintable(Gui::NumberText(v)));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(UiTextTest)
+#include "test_uitext.moc"
