@@ -5,6 +5,8 @@
 #include "eos/Globals.h"
 
 // procedure windows
+#include "windows/state/TemperatureWindow.h"
+#include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 // Openers: each requests its procedure window (the open one, or a new one
 // built from its lists) and shows it, which also brings it to the front.
 void OpenVolumeWindow() {
-  // open: VolumeWindow
+  Gui::ShowWindow(Windows::VolumeWindow());
 }
 
 void OpenPressuresWindow() {
@@ -20,7 +22,7 @@ void OpenPressuresWindow() {
 }
 
 void OpenTemperatureWindow() {
-  // open: TemperatureWindow
+  Gui::ShowWindow(Windows::TemperatureWindow());
 }
 
 // The fugacity, energy-function, heat-capacity, Joule-Thomson, homogenization

@@ -1,0 +1,498 @@
+// Temperature window: entries, hints, approach choice, the temperature search
+// with its first approach, unit buttons, clear, and round trips through the
+// pressure of the equation of state.
+#include <QtTest>
+#include <cmath>
+
+#include "tests/support/RenderPng.h"
+#include "app/BuiltWindow.h"
+#include "app/Runtime.h"
+#include "app/Selection.h"
+#include "app/UiText.h"
+#include "eos/Globals.h"
+#include "windows/state/MathAnalT.h"
+#include "windows/state/TemperatureWindow.h"
+
+namespace {
+
+// Replaces the field's text as a user would (selection, then typing or
+// deleting), so that its text-changed handler runs.
+void typeInto(QLineEdit* field, const QString& text) {
+  field->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(field, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(field, text);
+}
+
+// A number as text that reads back as exactly the same double.
+QString exact(double value) { return QString::number(value, 'g', 17); }
+
+void activate(QWidget* w) {
+  QEvent e(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+enum Approach { None, Automatic, Manual };
+
+}  // namespace
+
+class TemperatureWindowTest : public QObject {
+  Q_OBJECT
+
+  QStringList errors_;
+
+  TemperatureWindow* open() {
+    TemperatureWindow* w = Windows::TemperatureWindow();
+    Gui::ShowWindow(w);
+    return w;
+  }
+
+  // Types molar volume and pressure, chooses the approach and presses
+  // "calculate".
+  TemperatureWindow* calculate(const QString& volume, const QString& pressure,
+                               Approach approach, const QString& manualStart = QString()) {
+    TemperatureWindow* w = open();
+    typeInto(w->dataEntry(), volume);
+    typeInto(w->dataEntry1(), pressure);
+    if (approach == Automatic) w->Choice0()->click();
+    if (approach == Manual) {
+      w->Choice1()->click();
+      typeInto(w->dataEntryT(), manualStart);
+    }
+    w->calculate()->click();
+    return w;
+  }
+
+ private slots:
+  void initTestCase() {
+    Gui::SetErrorReporter([this](const QString& m) { errors_ << m; });
+  }
+
+  void init() {
+    Globals::InitSharedState();
+    errors_.clear();
+  }
+
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join("; ")));
+    Globals::SetYieldHook(nullptr);
+  }
+
+  void requestAloneLeavesItHidden() {
+    TemperatureWindow* w = Windows::TemperatureWindow();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(Windows::TemperatureWindow(), w);
+    QCOMPARE(w->windowTitle(), QString("Temperatures CO2"));
+    QCOMPARE(w->contentArea()->size(), QSize(470, 600));
+    Gui::ShowWindow(w);
+    QVERIFY(w->isVisible());
+  }
+
+  void selectionNextShowsIt() {
+    Selection* s = Windows::Selection();
+    s->Temperatures()->click();
+    s->PushButton1()->click();
+    TemperatureWindow* w = Windows::TemperatureWindow();
+    QVERIFY(w->isVisible());
+  }
+
+  void initialStateAndActivation() {
+    TemperatureWindow* w = Windows::TemperatureWindow();
+    QCOMPARE(w->StaticText1()->text(), QString("cm3/mol"));
+    QCOMPARE(w->Density()->text(), QString("corresponding density"));
+    QCOMPARE(w->StaticText4()->text(), QString("Kelvin"));
+    QVERIFY(w->Kelvin()->isChecked());
+    QVERIFY(!w->Celsius()->isChecked());
+    QVERIFY(!w->Choice0()->isChecked());
+    QVERIFY(!w->Choice1()->isChecked());
+    for (QLineEdit* e : {w->dataEntry(), w->dataEntry1(), w->dataEntryT()})
+      QVERIFY(e->text().isEmpty());
+    for (QLabel* l : {w->Result(), w->warning(), w->pressurelimit(), w->liquidlimit(),
+                      w->vapourlimit()})
+      QVERIFY(l->text().isEmpty());
+    activate(w);
+    QCOMPARE(w->StaticText1()->text(), QString("cm³/mol"));
+    QCOMPARE(w->StaticText7()->text(), QString("Kelvin"));
+  }
+
+  void molarVolumeEdit_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("density");
+    QTest::newRow("two") << "2" << 2.0
+                         << "corresponding density = " + Gui::NumberText(44009.79018 / 2) +
+                                " kg/m³";
+    QTest::newRow("critical") << "94.11845633019675" << 94.11845633019675
+                              << "corresponding density = 467.6 kg/m³";
+    QTest::newRow("empty") << "" << 0.0 << "corresponding density";
+    QTest::newRow("negative") << "-3" << -3.0 << "corresponding density";
+    QTest::newRow("not a number") << "abc" << 0.0 << "corresponding density";
+  }
+  void molarVolumeEdit() {
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, density);
+    TemperatureWindow* w = calculate("300", "3", Manual, "250");
+    QVERIFY(!w->Result()->text().isEmpty());
+    w->warning()->setText("old");
+    typeInto(w->dataEntry(), typed);
+    QCOMPARE(Globals::MolarVol, stored);
+    QCOMPARE(w->Density()->text(), density);
+    QVERIFY(!w->Choice0()->isChecked());
+    QVERIFY(!w->Choice1()->isChecked());
+    QVERIFY(w->dataEntryT()->text().isEmpty());
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+  }
+
+  void pressureHint_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("critical pressure") << "7.3773" << false;
+    QTest::newRow("just below") << "7.3772" << true;
+    QTest::newRow("three") << "3" << true;
+    QTest::newRow("above") << "10" << false;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("negative") << "-1" << true;
+  }
+  void pressureHint() {
+    QFETCH(QString, typed);
+    QFETCH(bool, hint);
+    TemperatureWindow* w = open();
+    typeInto(w->dataEntryT(), "260");
+    w->Choice1()->click();
+    typeInto(w->dataEntry1(), "5");
+    typeInto(w->dataEntry1(), typed);
+    const double p = Gui::TextNumber(typed);
+    QCOMPARE(Globals::PresMPa, p);
+    QCOMPARE(w->dataEntryT()->text(), QString("260"));
+    QVERIFY(!w->Choice0()->isChecked());
+    QVERIFY(!w->Choice1()->isChecked());
+    if (!hint) {
+      QVERIFY(w->pressurelimit()->text().isEmpty());
+      QVERIFY(w->liquidlimit()->text().isEmpty());
+      QVERIFY(w->vapourlimit()->text().isEmpty());
+      return;
+    }
+    const double ts = Globals::SaturationT(p);
+    QCOMPARE(w->pressurelimit()->text(), QString("At pressures below critical point:"));
+    QCOMPARE(w->liquidlimit()->text(),
+             "  Vm (liquid) < " + Gui::NumberText(Globals::SaturationV(1, ts)) + " cm³/mol");
+    QCOMPARE(w->vapourlimit()->text(),
+             "  Vm (vapour) > " + Gui::NumberText(Globals::SaturationV(0, ts)) + " cm³/mol");
+    if (p <= 0) {  // no saturation temperature in range: both limits 0
+      QCOMPARE(w->liquidlimit()->text(), QString("  Vm (liquid) < 0 cm³/mol"));
+      QCOMPARE(w->vapourlimit()->text(), QString("  Vm (vapour) > 0 cm³/mol"));
+    }
+  }
+
+  void approachChoice() {
+    TemperatureWindow* w = calculate("300", "3", Automatic);
+    QVERIFY(!w->Result()->text().isEmpty());
+    w->dataEntryT()->setText("250");
+    w->warning()->setText("kept");
+    w->Choice1()->click();  // manual: only the result goes
+    QVERIFY(w->Result()->text().isEmpty());
+    QCOMPARE(w->dataEntryT()->text(), QString("250"));
+    QCOMPARE(w->warning()->text(), QString("kept"));
+    w->calculate()->click();
+    QVERIFY(!w->Result()->text().isEmpty());
+    w->warning()->setText("kept");
+    w->Choice0()->click();  // automatic: the manual start and the result go
+    QVERIFY(w->dataEntryT()->text().isEmpty());
+    QVERIFY(w->Result()->text().isEmpty());
+    QCOMPARE(w->warning()->text(), QString("kept"));
+  }
+
+  void manualStartEditEmptiesResult() {
+    TemperatureWindow* w = calculate("300", "3", Manual, "250");
+    QVERIFY(!w->Result()->text().isEmpty());
+    w->warning()->setText("x");
+    typeInto(w->dataEntryT(), "251");
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+  }
+
+  // The start of the search decides the last bits of the temperature found, so
+  // TempKelvin, stored in full, shows which start was taken.
+  void firstApproach_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<int>("approach");
+    QTest::addColumn<QString>("manual");
+    QTest::addColumn<double>("start");
+
+    const double ts3 = Globals::SaturationT(3);
+    const double vl = Globals::SaturationV(1, ts3);
+    const double vv = Globals::SaturationV(0, ts3);
+    QTest::newRow("above critical pressure: 800 K")
+        << "60" << "20" << int(Automatic) << "" << 800.0;
+    QTest::newRow("high pressure, large volume: 800 K")
+        << "500" << "7.3774" << int(Automatic) << "" << 800.0;
+    // SaturationT(7.3773) lies above the critical temperature, so both saturated
+    // volumes are 0 and the start is Ts + 1.
+    QTest::newRow("critical pressure takes the saturation branch")
+        << "100" << "7.3773" << int(Automatic) << ""
+        << Globals::SaturationT(7.3773) + 1;
+    QTest::newRow("saturated liquid volume: Ts")
+        << exact(vl) << "3" << int(Automatic) << "" << ts3;
+    QTest::newRow("saturated vapour volume: Ts")
+        << exact(vv) << "3" << int(Automatic) << "" << ts3;
+    QTest::newRow("between the saturated volumes: Ts")
+        << exact((vl + vv) / 2) << "3" << int(Automatic) << "" << ts3;
+    QTest::newRow("compressed liquid: Ts - 1")
+        << exact(vl - 1) << "3" << int(Automatic) << "" << ts3 - 1;
+    QTest::newRow("superheated vapour: Ts + 1")
+        << exact(vv + 1) << "3" << int(Automatic) << "" << ts3 + 1;
+    QTest::newRow("Ts below the triple point: Ts + 1")
+        << "100" << "0.3" << int(Automatic) << "" << Globals::SaturationT(0.3) + 1;
+    QTest::newRow("manual") << "300" << "3" << int(Manual) << "270" << 270.0;
+    QTest::newRow("manual negative") << "300" << "3" << int(Manual) << "-5" << -5.0;
+    QTest::newRow("manual empty: 0 K") << "300" << "3" << int(Manual) << "" << 0.0;
+    QTest::newRow("no approach: 0 K") << "300" << "3" << int(None) << "" << 0.0;
+  }
+  void firstApproach() {
+    QFETCH(QString, volume);
+    QFETCH(QString, pressure);
+    QFETCH(int, approach);
+    QFETCH(QString, manual);
+    QFETCH(double, start);
+    Globals::TempKelvin = 123;
+    TemperatureWindow* w = calculate(volume, pressure, Approach(approach), manual);
+    const double v = Gui::TextNumber(volume);
+    const double p = Gui::TextNumber(pressure);
+    QCOMPARE(Globals::MolarVol, v);
+    QCOMPARE(Globals::PresMPa, p);
+    const double expected = Globals::Span_Temperature(p, v, start);
+    QCOMPARE(Globals::TempKelvin, expected);  // exact: the same search from the same start
+    if (expected > 0) {
+      QCOMPARE(w->Result()->text(), Gui::NumberText(expected));
+      QVERIFY(w->warning()->text().isEmpty());
+      // The other automatic starts end elsewhere in the last bits.
+      const double ts = Globals::SaturationT(p);
+      for (double other : {800.0, ts - 1, ts, ts + 1})
+        if (other != start) QVERIFY(Globals::Span_Temperature(p, v, other) != expected);
+    } else {
+      QVERIFY(w->Result()->text().isEmpty());
+      QCOMPARE(w->warning()->text(), QString("Change first approach"));
+    }
+  }
+
+  void manualStartIsKelvinWithCelsiusSelected() {
+    TemperatureWindow* w = open();
+    w->Celsius()->click();
+    calculate("300", "3", Manual, "270");
+    const double t = Globals::Span_Temperature(3, 300, 270);
+    QCOMPARE(Globals::TempKelvin, t);
+    QCOMPARE(w->Result()->text(), Gui::NumberText(t - 273.15));
+    QCOMPARE(w->StaticText4()->text(), QString("˚Celsius"));
+  }
+
+  void refusedInputs_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("pressure");
+    QTest::newRow("empty volume") << "" << "3";
+    QTest::newRow("zero volume") << "0" << "3";
+    QTest::newRow("negative volume") << "-100" << "3";
+    QTest::newRow("empty pressure") << "300" << "";
+    QTest::newRow("negative pressure") << "300" << "-3";
+    QTest::newRow("both empty") << "" << "";
+  }
+  void refusedInputs() {
+    QFETCH(QString, volume);
+    QFETCH(QString, pressure);
+    TemperatureWindow* w = calculate("300", "3", Automatic);
+    const QString shown = w->Result()->text();
+    QVERIFY(!shown.isEmpty());
+    const double before = Globals::TempKelvin;
+    // Inputs changed from code keep the shown result, as after a refused press.
+    w->dataEntry()->setText(volume);
+    w->dataEntry1()->setText(pressure);
+    w->calculate()->click();
+    QCOMPARE(w->warning()->text(), QString("warning: put a number for temperature and pressure"));
+    QCOMPARE(w->Result()->text(), shown);
+    QCOMPARE(Globals::TempKelvin, before);
+    QCOMPARE(Globals::MolarVol, Gui::TextNumber(volume));
+    QCOMPARE(Globals::PresMPa, Gui::TextNumber(pressure));
+  }
+
+  void acceptedPressRemovesOldWarning() {
+    TemperatureWindow* w = calculate("", "3", Automatic);
+    QVERIFY(!w->warning()->text().isEmpty());
+    calculate("300", "3", Automatic);
+    QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(!w->Result()->text().isEmpty());
+  }
+
+  void failedSearchAfterSuccess() {
+    TemperatureWindow* w = calculate("300", "3", Automatic);
+    QVERIFY(Globals::TempKelvin > 0);
+    typeInto(w->dataEntry(), "301");  // deselects the approach: the search starts at 0 K
+    w->calculate()->click();
+    QCOMPARE(Globals::TempKelvin, 0.0);
+    QVERIFY(w->Result()->text().isEmpty());
+    QCOMPARE(w->warning()->text(), QString("Change first approach"));
+  }
+
+  void resultInCelsius() {
+    TemperatureWindow* w = open();
+    w->Celsius()->click();
+    calculate(exact(50), exact(Globals::Span_Pressure(280, 50)), Automatic);
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::TempKelvin - 273.15));
+    QCOMPARE(w->Result()->text(), QString("6.85"));
+  }
+
+  // The unit buttons convert the temperature shown, from the unit named beside
+  // it; they never bring back a temperature that nobody computed for these
+  // entries.
+  void unitButtons_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("celsius");
+    QTest::addColumn<QString>("kelvinAgain");
+    QTest::newRow("round number") << "280" << "6.85" << "280";
+    QTest::newRow("seven digits") << "304.1282" << "30.9782" << "304.1282";
+    QTest::newRow("below 0 C") << "250" << "-23.15" << "250";
+    QTest::newRow("empty stays empty") << "" << "" << "";
+  }
+  void unitButtons() {
+    QFETCH(QString, shown);
+    QFETCH(QString, celsius);
+    QFETCH(QString, kelvinAgain);
+    TemperatureWindow* w = open();
+    w->Result()->setText(shown);
+    Globals::TempKelvin = 500;  // stored by another window
+    Globals::MolarVol = 7;
+    Globals::PresMPa = 8;
+    w->dataEntryT()->setText("260");
+    w->warning()->setText("kept");
+    w->Celsius()->click();
+    QCOMPARE(w->Result()->text(), celsius);
+    QCOMPARE(w->StaticText4()->text(), QString("˚Celsius"));
+    w->Celsius()->click();  // the unit shown already: no second conversion
+    QCOMPARE(w->Result()->text(), celsius);
+    w->Kelvin()->click();
+    QCOMPARE(w->Result()->text(), kelvinAgain);
+    QCOMPARE(w->StaticText4()->text(), QString("Kelvin"));
+    QCOMPARE(w->warning()->text(), QString("kept"));
+    QCOMPARE(w->dataEntryT()->text(), QString("260"));
+    QCOMPARE(Globals::TempKelvin, 500.0);
+    QCOMPARE(Globals::MolarVol, 7.0);
+    QCOMPARE(Globals::PresMPa, 8.0);
+  }
+
+  void unitButtonAfterEditShowsNothing() {
+    TemperatureWindow* w = calculate("300", "3", Automatic);
+    QVERIFY(Globals::TempKelvin > 0);
+    typeInto(w->dataEntry(), "40");  // new entries: the old temperature is not theirs
+    w->Celsius()->click();
+    QVERIFY(w->Result()->text().isEmpty());
+    w->Kelvin()->click();
+    QVERIFY(w->Result()->text().isEmpty());
+  }
+
+  void clear() {
+    TemperatureWindow* w = open();
+    w->Celsius()->click();
+    calculate("300", "3", Manual, "250");
+    QVERIFY(!w->Result()->text().isEmpty());
+    w->warning()->setText("x");
+    const double t = Globals::TempKelvin;
+    w->Clear()->click();
+    QVERIFY(w->Kelvin()->isChecked());
+    QVERIFY(!w->Celsius()->isChecked());
+    QVERIFY(!w->Choice0()->isChecked());
+    QVERIFY(!w->Choice1()->isChecked());
+    QVERIFY(w->dataEntry()->text().isEmpty());
+    QVERIFY(w->dataEntry1()->text().isEmpty());
+    QCOMPARE(w->dataEntryT()->text(), QString("250"));
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+    QCOMPARE(w->Density()->text(), QString("corresponding density"));
+    QVERIFY(w->pressurelimit()->text().isEmpty());
+    QVERIFY(w->liquidlimit()->text().isEmpty());
+    QVERIFY(w->vapourlimit()->text().isEmpty());
+    QCOMPARE(Globals::TempKelvin, t);
+    QCOMPARE(Globals::MolarVol, 300.0);
+    QCOMPARE(Globals::PresMPa, 3.0);
+    // The next result is in kelvin and says so.
+    QCOMPARE(w->StaticText4()->text(), QString("Kelvin"));
+    calculate("300", "3", Manual, "250");
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::TempKelvin));
+  }
+
+  void roundTrip_data() {
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<double>("volume");
+    QTest::newRow("liquid below Tc") << 280.0 << 50.0;
+    QTest::newRow("vapour below Tc") << 280.0 << 2000.0;
+    QTest::newRow("cold liquid") << 230.0 << 38.5;
+    QTest::newRow("cold vapour") << 230.0 << 2500.0;
+    QTest::newRow("above Tc") << 350.0 << 150.0;
+    QTest::newRow("dense, above Tc") << 400.0 << 45.0;
+  }
+  void roundTrip() {
+    QFETCH(double, temperature);
+    QFETCH(double, volume);
+    const double p = Globals::Span_Pressure(temperature, volume);
+    TemperatureWindow* w = calculate(exact(volume), exact(p), Automatic);
+    QVERIFY2(std::abs(Globals::TempKelvin - temperature) < 1e-6 * temperature,
+             qPrintable(exact(Globals::TempKelvin)));
+    QCOMPARE(w->Result()->text(), Gui::NumberText(temperature));
+  }
+
+  void returnKeyCalculates() {
+    TemperatureWindow* w = open();
+    typeInto(w->dataEntry(), "300");
+    typeInto(w->dataEntry1(), "3");
+    w->Choice0()->click();
+    QTest::keyClick(w->dataEntry1(), Qt::Key_Return);
+    QVERIFY(Globals::TempKelvin > 0);
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::TempKelvin));
+  }
+
+  void analysisOpensTable() {
+    TemperatureWindow* w = calculate("300", "3", Automatic);
+    w->Analysis()->click();
+    MathAnalT* table = Windows::MathAnalT();
+    QVERIFY(table->isVisible());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::TempKelvin));
+  }
+
+  void closedWindowComesBackFresh() {
+    TemperatureWindow* w = calculate("300", "3", Automatic);
+    w->Celsius()->click();
+    const double t = Globals::TempKelvin;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TemperatureWindow* again = Windows::TemperatureWindow();
+    QVERIFY(!again->isVisible());
+    QVERIFY(again->dataEntry()->text().isEmpty());
+    QVERIFY(again->dataEntry1()->text().isEmpty());
+    QVERIFY(again->Kelvin()->isChecked());
+    QVERIFY(!again->Choice0()->isChecked());
+    QVERIFY(again->Result()->text().isEmpty());
+    QCOMPARE(Globals::TempKelvin, t);
+    QCOMPARE(Globals::MolarVol, 300.0);
+    QCOMPARE(Globals::PresMPa, 3.0);
+  }
+
+  void render() {
+    TemperatureWindow* w = calculate("300", "3", Automatic);
+    activate(w);
+    QVERIFY(!w->Result()->text().isEmpty());
+    QVERIFY(!w->liquidlimit()->text().isEmpty());
+    QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window").isEmpty());
+    w->Celsius()->click();
+    QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_celsius").isEmpty());
+    typeInto(w->dataEntry(), "");
+    w->calculate()->click();
+    QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_warning").isEmpty());
+  }
+};
+
+QTEST_MAIN(TemperatureWindowTest)
+#include "test_temperature.moc"
