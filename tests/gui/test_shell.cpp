@@ -1,0 +1,649 @@
+// The application shell: start-up, the application object, the menu bar, the
+// start window and the procedure selection. Runs under the real App, started
+// as the executable starts it.
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <climits>
+#include <cstdint>
+
+#include "support/RenderPng.h"
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/Runtime.h"
+#include "app/Selection.h"
+#include "app/Start.h"
+#include "eos/Globals.h"
+#include "resources/Pictures.h"
+
+namespace {
+
+// The procedure windows that exist in this tree; the others open nothing yet.
+#if __has_include("windows/state/VolumeWindow.h")
+constexpr bool kVolumeWindow = true;
+#else
+constexpr bool kVolumeWindow = false;
+#endif
+#if __has_include("windows/state/PressuresWindow.h")
+constexpr bool kPressuresWindow = true;
+#else
+constexpr bool kPressuresWindow = false;
+#endif
+#if __has_include("windows/state/TemperatureWindow.h")
+constexpr bool kTemperatureWindow = true;
+#else
+constexpr bool kTemperatureWindow = false;
+#endif
+#if __has_include("windows/properties/FugacityWindow.h")
+constexpr bool kFugacityWindow = true;
+#else
+constexpr bool kFugacityWindow = false;
+#endif
+#if __has_include("windows/phase/BubbleDewPoint.h")
+constexpr bool kBubbleDewPoint = true;
+#else
+constexpr bool kBubbleDewPoint = false;
+#endif
+#if __has_include("windows/phase/LiquidVapourEq.h")
+constexpr bool kLiquidVapourEq = true;
+#else
+constexpr bool kLiquidVapourEq = false;
+#endif
+#if __has_include("windows/properties/Thermo1.h")
+constexpr bool kThermo1 = true;
+#else
+constexpr bool kThermo1 = false;
+#endif
+#if __has_include("windows/properties/Thermo2.h")
+constexpr bool kThermo2 = true;
+#else
+constexpr bool kThermo2 = false;
+#endif
+#if __has_include("windows/properties/Thermo3.h")
+constexpr bool kThermo3 = true;
+#else
+constexpr bool kThermo3 = false;
+#endif
+
+App* theApp = nullptr;
+QStringList reportedErrors;
+
+QList<QWidget*> VisibleWindows() {
+  QList<QWidget*> result;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->isWindow() && !qobject_cast<QMenu*>(w)) result << w;
+  return result;
+}
+
+QStringList VisibleTitles() {
+  QStringList titles;
+  for (QWidget* w : VisibleWindows()) titles << w->windowTitle();
+  titles.sort();
+  return titles;
+}
+
+void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Closes every window but the start window.
+void CloseProcedureWindows() {
+  for (QWidget* w : VisibleWindows())
+    if (!dynamic_cast<Start*>(w)) w->close();
+  FlushDeletes();
+}
+
+bool Activate(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w);
+}
+
+// A user's click on a radio button (near its indicator, where it reacts).
+void UserSelect(QRadioButton* b) {
+  QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
+}
+
+int SelectionInstances() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (dynamic_cast<Selection*>(w) && !static_cast<Selection*>(w)->isClosed()) ++n;
+  return n;
+}
+
+QList<QRadioButton*> CheckedButtons(Selection* s) {
+  QList<QRadioButton*> checked;
+  for (QRadioButton* b : s->findChildren<QRadioButton*>())
+    if (b->isChecked()) checked << b;
+  return checked;
+}
+
+void PressKey(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+  QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+}
+
+// The text of a label after the last visible character.
+QString VisibleText(const QString& text) {
+  QString t = text;
+  while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+  return t;
+}
+
+// Whether the text of each label, radio button and push button of a window
+// fits its box at the window's fonts.
+struct TextFit {
+  QString name;
+  bool fits;
+  QString detail;
+};
+
+QList<TextFit> TextFits(QWidget* window) {
+  QList<TextFit> fits;
+  for (QLabel* l : window->findChildren<QLabel*>()) {
+    const QFontMetrics fm(l->font());
+    const QString text = VisibleText(l->text());
+    QSize need;
+    if (l->wordWrap())
+      need = fm.boundingRect(QRect(0, 0, l->width(), INT_MAX), Qt::TextWordWrap | Qt::AlignLeft, text).size();
+    else
+      need = fm.boundingRect(QRect(0, 0, INT_MAX / 2, INT_MAX / 2), Qt::AlignLeft, text).size();
+    fits << TextFit{l->objectName(), need.width() <= l->width() && need.height() <= l->height(),
+                    QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6 (%7)")
+                        .arg(l->objectName(), text).arg(need.width()).arg(need.height())
+                        .arg(l->width()).arg(l->height()).arg(QFontInfo(l->font()).family())};
+  }
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    // A radio button needs its indicator and caption side by side; a push
+    // button's hint holds a style minimum width, so there the caption counts.
+    const QFontMetrics fm(b->font());
+    const bool isPush = qobject_cast<QPushButton*>(b) != nullptr;
+    const QSize need(isPush ? fm.horizontalAdvance(b->text()) + 8 : b->sizeHint().width(), fm.height());
+    fits << TextFit{b->objectName(), need.width() <= b->width() && need.height() <= b->height(),
+                    QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                        .arg(b->objectName(), b->text()).arg(need.width()).arg(need.height())
+                        .arg(b->width()).arg(b->height())};
+  }
+  return fits;
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startUpShowsOnlyTheStartWindow();
+  void versionData();
+  void menuBarIsBuiltOnce();
+  void menusInOrder_data();
+  void menusInOrder();
+  void editItemsWorkOnTheFocusedTextField();
+  void editItemsDisabledWithoutTextField();
+  void startWindowFrame();
+  void startWindowTexts();
+  void returnPressesNext();
+  void nextTwiceOpensOneSelection();
+  void freshSelectionAfterClose();
+  void procedures_data();
+  void procedures();
+  void nothingSelectedOpensNothing();
+  void stateProcedureKeepsEnergyChoice();
+  void textsFitTheirBoxes();
+  void quitKeyFromEveryWindow();
+  void closingStartWindowLeavesTheRest();
+  void quitEndsTheRunWithoutQuestion();
+};
+
+void ShellTest::initTestCase() {
+  Gui::SetErrorReporter([](const QString& m) { reportedErrors << m; });
+  QVERIFY(VisibleWindows().isEmpty());
+  Globals::WindowChoice = 5;  // start-up resets the shared state
+  theApp->startUp();
+}
+
+void ShellTest::init() { reportedErrors.clear(); }
+
+void ShellTest::cleanup() {
+  CloseProcedureWindows();
+  QVERIFY2(reportedErrors.isEmpty(), qPrintable(reportedErrors.join('\n')));
+}
+
+void ShellTest::startUpShowsOnlyTheStartWindow() {
+  QCOMPARE(VisibleTitles(), QStringList{"Start"});
+  QCOMPARE(Globals::WindowChoice, std::int64_t{0});
+  Start* start = Windows::Start();
+  QCOMPARE(VisibleWindows().front(), static_cast<QWidget*>(start));
+  // The start window shows the shared menu bar with File and Edit.
+  QCOMPARE(start->layout()->menuBar(), static_cast<QWidget*>(Windows::MenuBar1()));
+  QVERIFY(Windows::MenuBar1()->isVisible());
+  QStringList menus;
+  for (QAction* a : Windows::MenuBar1()->actions()) menus << a->text();
+  QCOMPARE(menus, (QStringList{"&File", "&Edit"}));
+}
+
+void ShellTest::versionData() {
+  QCOMPARE(theApp->majorVersion(), 1);
+  QCOMPARE(theApp->minorVersion(), 0);
+  QCOMPARE(theApp->bugVersion(), 0);
+  QCOMPARE(theApp->nonReleaseVersion(), 0);
+  QCOMPARE(theApp->stageCode(), 3);
+  QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0"));
+  QVERIFY(theApp->shortVersion().isEmpty());
+  QVERIFY(theApp->longVersion().isEmpty());
+  QVERIFY(theApp->packageInfo().isEmpty());
+}
+
+void ShellTest::menuBarIsBuiltOnce() {
+  MenuBar1* first = Windows::MenuBar1();
+  QCOMPARE(Windows::MenuBar1(), first);
+  QCOMPARE(Windows::SharedMenuBar(), static_cast<QMenuBar*>(first));
+  QCOMPARE(first->actions().size(), 2);
+  QCOMPARE(first->findChildren<QMenu*>().size(), 2);
+  QCOMPARE(first->findChildren<QAction*>(QStringLiteral("FileQuit")).size(), 1);
+  QCOMPARE(first->findChildren<QAction*>(QStringLiteral("EditUndo")).size(), 1);
+  // The start window's item accessors reach the same items.
+  QCOMPARE(Windows::Start()->FileQuit(), first->item("FileQuit"));
+  QCOMPARE(Windows::Start()->EditMenu(), first->menu("EditMenu"));
+  QCOMPARE(Windows::Start()->UntitledMenu0(), first->item("UntitledMenu0"));
+}
+
+void ShellTest::menusInOrder_data() {
+  QTest::addColumn<QString>("menu");
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<QStringList>("texts");
+  QTest::addColumn<QList<int>>("keys");  // QKeySequence::StandardKey, 0 for none
+  QTest::newRow("File") << "FileMenu" << QStringList{"FileQuit"} << QStringList{"&Quit"}
+                        << QList<int>{QKeySequence::Quit};
+  QTest::newRow("Edit")
+      << "EditMenu"
+      << QStringList{"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
+                     "EditClear", "UntitledMenu0", "EditSelectAll"}
+      << QStringList{"&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &All"}
+      << QList<int>{QKeySequence::Undo, 0, QKeySequence::Cut, QKeySequence::Copy,
+                    QKeySequence::Paste, 0, 0, QKeySequence::SelectAll};
+}
+
+void ShellTest::menusInOrder() {
+  QFETCH(QString, menu);
+  QFETCH(QStringList, names);
+  QFETCH(QStringList, texts);
+  QFETCH(QList<int>, keys);
+  QMenu* m = Windows::MenuBar1()->menu(menu.toLatin1().constData());
+  QVERIFY(m);
+  QCOMPARE(m->menuAction()->shortcut(), QKeySequence());
+  const QList<QAction*> items = m->actions();
+  QCOMPARE(items.size(), names.size());
+  for (int i = 0; i < items.size(); ++i) {
+    QAction* a = items[i];
+    QCOMPARE(a->objectName(), names[i]);
+    QCOMPARE(a->isSeparator(), texts[i].isEmpty());
+    if (!a->isSeparator()) QCOMPARE(a->text(), texts[i]);
+    QVERIFY(a->isVisible());
+    if (keys[i] == 0) {
+      QVERIFY2(a->shortcuts().isEmpty(), qPrintable(names[i]));
+    } else {
+      auto standard = QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(keys[i]));
+      // Quit is Ctrl+Q where the platform has no quit key of its own.
+      if (standard.isEmpty() && keys[i] == QKeySequence::Quit) standard << QKeySequence(Qt::CTRL | Qt::Key_Q);
+      QVERIFY2(!standard.isEmpty(), qPrintable(names[i]));
+      QCOMPARE(a->shortcuts(), standard);
+    }
+  }
+  if (menu == "FileMenu") QCOMPARE(items[0]->shortcutContext(), Qt::ApplicationShortcut);
+}
+
+void ShellTest::editItemsWorkOnTheFocusedTextField() {
+  QWidget host;
+  host.setWindowTitle("host");
+  auto* box = new QVBoxLayout(&host);
+  auto* field = new QLineEdit(&host);
+  auto* readOnly = new QLineEdit(&host);
+  box->addWidget(field);
+  box->addWidget(readOnly);
+  readOnly->setText("300");
+  readOnly->setReadOnly(true);
+  QVERIFY(Activate(&host));
+  field->setFocus();
+  QTest::keyClicks(field, "12.5");
+
+  MenuBar1* bar = Windows::MenuBar1();
+  auto enabled = [bar](const char* name) { return bar->item(name)->isEnabled(); };
+  QApplication::clipboard()->setText("7");
+  emit bar->menu("EditMenu")->aboutToShow();
+  QVERIFY(enabled("EditUndo"));
+  QVERIFY(!enabled("EditCut"));
+  QVERIFY(!enabled("EditCopy"));
+  QVERIFY(enabled("EditPaste"));
+  QVERIFY(!enabled("EditClear"));
+  QVERIFY(enabled("EditSelectAll"));
+
+  bar->item("EditSelectAll")->trigger();
+  QCOMPARE(field->selectedText(), QStringLiteral("12.5"));
+  bar->updateEditItems();
+  QVERIFY(enabled("EditCut"));
+  QVERIFY(enabled("EditCopy"));
+  QVERIFY(enabled("EditClear"));
+
+  bar->item("EditCopy")->trigger();
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12.5"));
+  bar->item("EditClear")->trigger();
+  QCOMPARE(field->text(), QString());
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12.5"));
+  bar->item("EditPaste")->trigger();
+  QCOMPARE(field->text(), QStringLiteral("12.5"));
+  bar->item("EditUndo")->trigger();
+  QCOMPARE(field->text(), QString());
+  QTest::keyClicks(field, "44");
+  field->selectAll();
+  bar->item("EditCut")->trigger();
+  QCOMPARE(field->text(), QString());
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("44"));
+
+  // A read-only field can be copied from, nothing else.
+  readOnly->setFocus();
+  readOnly->selectAll();
+  bar->updateEditItems();
+  QVERIFY(enabled("EditCopy"));
+  QVERIFY(enabled("EditSelectAll"));
+  QVERIFY(!enabled("EditCut"));
+  QVERIFY(!enabled("EditPaste"));
+  QVERIFY(!enabled("EditClear"));
+  QVERIFY(!enabled("EditUndo"));
+  bar->item("EditCut")->trigger();   // a key of a stale item changes nothing
+  QCOMPARE(readOnly->text(), QStringLiteral("300"));
+
+  // Closed again, the menu leaves every item live for its key.
+  emit bar->menu("EditMenu")->aboutToHide();
+  QVERIFY(enabled("EditCut"));
+}
+
+void ShellTest::editItemsDisabledWithoutTextField() {
+  Start* start = Windows::Start();
+  QVERIFY(Activate(start));
+  QApplication::clipboard()->setText("7");
+  MenuBar1* bar = Windows::MenuBar1();
+  bar->updateEditItems();
+  for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+    QVERIFY2(!bar->item(name)->isEnabled(), name);
+  bar->item("EditPaste")->trigger();  // nothing to act on: nothing happens
+  emit bar->menu("EditMenu")->aboutToHide();
+}
+
+void ShellTest::startWindowFrame() {
+  Start* start = Windows::Start();
+  QCOMPARE(start->windowTitle(), QStringLiteral("Start"));
+  QCOMPARE(start->contentArea()->size(), QSize(530, 460));
+  QCOMPARE(start->minimumSize(), start->maximumSize());
+  const Qt::WindowFlags flags = start->windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(start->palette().color(QPalette::Window), QColor(Qt::white));
+  QCOMPARE(start->continue1()->text(), QStringLiteral("next"));
+  QCOMPARE(start->Canvas1()->backdrop(), Pictures::helmholtz1());
+  QCOMPARE(start->Canvas2()->backdrop(), Pictures::Logo10());
+  QCOMPARE(start->Canvas3()->backdrop(), Pictures::delta1());
+  QCOMPARE(start->Canvas4()->backdrop(), Pictures::tau1());
+  QCOMPARE(start->Line1()->y1(), 73.0);
+  QCOMPARE(start->Line1()->x2(), 530.0);
+  const QString png = Gui::Test::RenderToPng(start, "shell_start");
+  QVERIFY(!png.isEmpty());
+}
+
+void ShellTest::startWindowTexts() {
+  Start* start = Windows::Start();
+  // Limits: two visible lines, the degree sign is U+02DA.
+  const QStringList lines = VisibleText(start->StaticText11()->text()).split('\n');
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[0], QStringLiteral("Limits:"));
+  QCOMPARE(lines[1], QString::fromUtf8("-56.558 to +826.85 \xCB\x9A" "C (216.592 to 1100 K), maximum 800 MPa"));
+  QVERIFY(start->StaticText11()->wordWrap());
+  // The reference wraps within its 490 x 55 box at 12 px.
+  QLabel* ref = start->StaticText8();
+  QVERIFY(ref->wordWrap());
+  QCOMPARE(ref->size(), QSize(490, 55));
+  QCOMPARE(ref->font().pixelSize(), 12);
+  QVERIFY(ref->text().startsWith("R. Span, W. Wagner (1996) A new equation of state"));
+  QVERIFY(ref->text().endsWith("vol. 25, 1509-1596."));
+  const QRect need = QFontMetrics(ref->font()).boundingRect(QRect(0, 0, 490, INT_MAX), Qt::TextWordWrap, ref->text());
+  QVERIFY2(need.height() <= 55, qPrintable(QString::number(need.height())));
+  QVERIFY(need.height() > QFontMetrics(ref->font()).height());  // it does wrap
+}
+
+void ShellTest::returnPressesNext() {
+  Start* start = Windows::Start();
+  QVERIFY(Activate(start));
+  PressKey(start, Qt::Key_Return);
+  QCOMPARE(VisibleTitles(), (QStringList{"Procedures", "Start"}));
+  // Return in the selection presses its own "next": nothing selected, nothing opens.
+  Selection* s = Windows::Selection();
+  QVERIFY(Activate(s));
+  PressKey(s, Qt::Key_Enter);
+  QCOMPARE(VisibleTitles(), (QStringList{"Procedures", "Start"}));
+}
+
+void ShellTest::nextTwiceOpensOneSelection() {
+  Start* start = Windows::Start();
+  start->continue1()->click();
+  Selection* first = Windows::Selection();
+  UserSelect(first->Entropy());
+  start->continue1()->click();
+  QCOMPARE(Windows::Selection(), first);
+  QCOMPARE(SelectionInstances(), 1);
+  QVERIFY(first->Entropy()->isChecked());  // what the user chose stays
+  QCOMPARE(VisibleTitles(), (QStringList{"Procedures", "Start"}));
+}
+
+void ShellTest::freshSelectionAfterClose() {
+  Start* start = Windows::Start();
+  start->continue1()->click();
+  QPointer<Selection> old = Windows::Selection();
+  UserSelect(old->GibbsEnergy());
+  QCOMPARE(Globals::WindowChoice, std::int64_t{5});
+  old->close();
+  FlushDeletes();
+  QVERIFY(old.isNull());
+  start->continue1()->click();
+  Selection* fresh = Windows::Selection();
+  QVERIFY(fresh->isVisible());
+  QCOMPARE(SelectionInstances(), 1);
+  QVERIFY(CheckedButtons(fresh).isEmpty());
+  QCOMPARE(Globals::WindowChoice, std::int64_t{5});  // outlives the window
+}
+
+// Every procedure: what selecting stores, what "next" stores, which window opens.
+// A window that does not exist yet opens nothing.
+void ShellTest::procedures_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("onSelect");  // -1: leaves WindowChoice
+  QTest::addColumn<int>("onNext");
+  QTest::addColumn<QString>("title");  // empty: opens nothing
+  constexpr int keep = -1;
+  auto opens = [](bool built, const char* title) { return built ? QString(title) : QString(); };
+  QTest::newRow("MolarVolumes") << "MolarVolumes" << keep << keep
+      << opens(kVolumeWindow, "Molar Volume CO2");
+  QTest::newRow("Pressures") << "Pressures" << keep << keep
+      << opens(kPressuresWindow, "Pressures CO2");
+  QTest::newRow("Temperatures") << "Temperatures" << keep << keep
+      << opens(kTemperatureWindow, "Temperatures CO2");
+  QTest::newRow("Fugacities") << "Fugacities" << keep << keep
+      << opens(kFugacityWindow, "Fugacities CO2");
+  QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep
+      << opens(kBubbleDewPoint, "Bubble-Dew point");
+  QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep
+      << opens(kLiquidVapourEq, "Liquid Vapour Equilibrium");
+  const bool thermo1 = kThermo1;
+  QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << opens(thermo1, "Thermodynamics CO2");
+  QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << opens(thermo1, "Thermodynamics CO2");
+  QTest::newRow("Entropy") << "Entropy" << 3 << 3 << opens(thermo1, "Thermodynamics CO2");
+  QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << 4 << 4 << opens(thermo1, "Thermodynamics CO2");
+  QTest::newRow("GibbsEnergy") << "GibbsEnergy" << 5 << 5 << opens(thermo1, "Thermodynamics CO2");
+  QTest::newRow("HeatCapacityV") << "HeatCapacityV" << 6 << 6
+      << opens(kThermo2, "Heat Capacity CO2");
+  QTest::newRow("JouleThomson") << "JouleThomson" << 9 << 7
+      << opens(kThermo3, "Joule-Thomson Coefficient and Speed of Sound CO2");
+}
+
+void ShellTest::procedures() {
+  QFETCH(QString, button);
+  QFETCH(int, onSelect);
+  QFETCH(int, onNext);
+  QFETCH(QString, title);
+  constexpr std::int64_t before = 42;
+  auto expected = [](int v) { return v < 0 ? before : std::int64_t{v}; };
+
+  Windows::Start()->continue1()->click();
+  Selection* s = Windows::Selection();
+  QVERIFY(CheckedButtons(s).isEmpty());
+  auto* radio = s->findChild<QRadioButton*>(button);
+  QVERIFY(radio);
+  Globals::WindowChoice = before;
+  UserSelect(radio);
+  QVERIFY(radio->isChecked());
+  QCOMPARE(CheckedButtons(s).size(), 1);
+  QCOMPARE(Globals::WindowChoice, expected(onSelect));
+
+  // "next" stores its own value again, after something else was stored.
+  Globals::WindowChoice = before;
+  s->PushButton1()->click();
+  QCOMPARE(Globals::WindowChoice, expected(onNext));
+  QStringList open{"Procedures", "Start"};
+  if (!title.isEmpty()) open << title;
+  open.sort();
+  QCOMPARE(VisibleTitles(), open);
+  QVERIFY(s->isVisible());  // the selection stays open
+
+  // Again with the same choice: the same windows, nothing twice.
+  const int windows = QApplication::topLevelWidgets().size();
+  s->PushButton1()->click();
+  QCOMPARE(VisibleTitles(), open);
+  QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+}
+
+void ShellTest::nothingSelectedOpensNothing() {
+  Windows::Start()->continue1()->click();
+  Selection* s = Windows::Selection();
+  QVERIFY(CheckedButtons(s).isEmpty());
+  Globals::WindowChoice = 3;
+  const int windows = QApplication::topLevelWidgets().size();
+  s->PushButton1()->click();
+  QCOMPARE(Globals::WindowChoice, std::int64_t{3});
+  QCOMPARE(VisibleTitles(), (QStringList{"Procedures", "Start"}));
+  QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+}
+
+void ShellTest::stateProcedureKeepsEnergyChoice() {
+  Windows::Start()->continue1()->click();
+  Selection* s = Windows::Selection();
+  UserSelect(s->Enthalpy());
+  QCOMPARE(Globals::WindowChoice, std::int64_t{2});
+  UserSelect(s->Pressures());
+  QVERIFY(!s->Enthalpy()->isChecked());  // one group
+  QCOMPARE(Globals::WindowChoice, std::int64_t{2});
+  s->PushButton1()->click();
+  QCOMPARE(Globals::WindowChoice, std::int64_t{2});
+  // Setting a selection from code stores nothing.
+  s->Entropy()->setChecked(true);
+  QCOMPARE(Globals::WindowChoice, std::int64_t{2});
+}
+
+void ShellTest::textsFitTheirBoxes() {
+  Start* start = Windows::Start();
+  start->continue1()->click();
+  Selection* s = Windows::Selection();
+  UserSelect(s->HeatCapacityV());
+  QCOMPARE(s->contentArea()->height(), 530);
+  QVERIFY(s->contentArea()->width() == 315 || s->contentArea()->width() == 320);
+  QCOMPARE(s->windowTitle(), QStringLiteral("Procedures"));
+  QVERIFY(!Gui::Test::RenderToPng(s, "shell_selection").isEmpty());
+  for (QWidget* w : {static_cast<QWidget*>(start), static_cast<QWidget*>(s)}) {
+    for (const TextFit& f : TextFits(w)) {
+      if (w == start && f.name == "StaticText2")
+        QEXPECT_FAIL("", "the package line at 18 px is 221 px wide, its box 215", Continue);
+      QVERIFY2(f.fits, qPrintable(f.detail));
+    }
+  }
+}
+
+void ShellTest::quitKeyFromEveryWindow() {
+  QAction* quit = Windows::MenuBar1()->item("FileQuit");
+  QSignalSpy spy(quit, &QAction::triggered);
+  Windows::Start()->continue1()->click();
+  QVERIFY(Activate(Windows::Selection()));
+  PressKey(Windows::Selection(), Qt::Key_Q, Qt::ControlModifier);
+  QCOMPARE(spy.count(), 1);
+  QVERIFY(Activate(Windows::Start()));
+  PressKey(Windows::Start(), Qt::Key_Q, Qt::ControlModifier);
+  QCOMPARE(spy.count(), 2);
+  // Outside the event loop quitting ends nothing: the windows are still there.
+  QCOMPARE(VisibleTitles(), (QStringList{"Procedures", "Start"}));
+}
+
+void ShellTest::closingStartWindowLeavesTheRest() {
+  QPointer<Start> start = Windows::Start();
+  start->continue1()->click();
+  Selection* s = Windows::Selection();
+  QPointer<MenuBar1> bar = Windows::MenuBar1();
+  start->close();
+  FlushDeletes();
+  QVERIFY(start.isNull());
+  QVERIFY(!bar.isNull());
+  QCOMPARE(Windows::MenuBar1(), bar.data());
+  QVERIFY(!bar->isVisible());
+  QCOMPARE(bar->findChildren<QAction*>(QStringLiteral("FileQuit")).size(), 1);
+  QCOMPARE(VisibleTitles(), QStringList{"Procedures"});
+  // The selection works on; nothing brings the start window back.
+  UserSelect(s->JouleThomson());
+  s->PushButton1()->click();
+  QCOMPARE(Globals::WindowChoice, std::int64_t{7});
+  QVERIFY(!VisibleTitles().contains("Start"));
+  // The quit key still works without a window that shows the menu bar.
+  QSignalSpy spy(bar->item("FileQuit"), &QAction::triggered);
+  QVERIFY(Activate(s));
+  PressKey(s, Qt::Key_Q, Qt::ControlModifier);
+  QCOMPARE(spy.count(), 1);
+}
+
+void ShellTest::quitEndsTheRunWithoutQuestion() {
+  // The start window again, with its menu bar, and a number typed elsewhere.
+  Start* start = Windows::Start();
+  QCOMPARE(start->layout()->menuBar(), static_cast<QWidget*>(Windows::MenuBar1()));
+  QWidget host;
+  auto* field = new QLineEdit(&host);
+  new QVBoxLayout(&host);
+  host.layout()->addWidget(field);
+  QVERIFY(Activate(&host));
+  field->setFocus();
+  QTest::keyClicks(field, "250");
+  const QStringList filesBefore = QDir::current().entryList(QDir::Files);
+
+  QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier); });
+  QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+  QCOMPARE(QCoreApplication::exec(), 0);
+  QCOMPARE(field->text(), QStringLiteral("250"));
+  QCOMPARE(QDir::current().entryList(QDir::Files), filesBefore);
+}
+
+int main(int argc, char** argv) {
+  App app(argc, argv);
+  theApp = &app;
+  ShellTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell.moc"
