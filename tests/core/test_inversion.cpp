@@ -1,0 +1,230 @@
+// Root search and the molar-volume and temperature inversions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "eos/Globals.h"
+#include "eos/HalfStepSecant.h"
+
+using namespace Globals;
+
+namespace {
+
+int yieldCount = 0;
+void CountYield() { ++yieldCount; }
+
+// Counts the calls of the yield point while alive.
+class YieldCounter {
+ public:
+  YieldCounter() {
+    yieldCount = 0;
+    SetYieldHook(&CountYield);
+  }
+  ~YieldCounter() { SetYieldHook(nullptr); }
+  int Count() const { return yieldCount; }
+};
+
+struct SearchRun {
+  double result = 0;
+  std::vector<double> points;  // every point evaluated, starts first
+  int passes = 0;              // yield calls
+};
+
+SearchRun RunSearch(SecantVariant variant, const std::function<double(double)>& f, double x1,
+                    double x2) {
+  SearchRun run;
+  YieldCounter counter;
+  run.result = HalfStepSecant(
+      variant,
+      [&](double x) {
+        run.points.push_back(x);
+        return f(x);
+      },
+      x1, x2);
+  run.passes = counter.Count();
+  return run;
+}
+
+double Flat(double) { return 1.0; }
+
+struct SearchCase {
+  std::string name;
+  SecantVariant variant;
+  std::function<double(double)> f;
+  double x1, x2;
+  double expected;   // 0 for a failed search
+  int minPasses, maxPasses;
+};
+
+TEST(HalfStepSecant, EdgeCases) {
+  const std::vector<SearchCase> cases = {
+      // Flat non-zero function: the fallback steps halve and sum to 0.1 more.
+      {"flat", SecantVariant::Volume, Flat, 50, 50.1, 50.2, 30, 40},
+      // Negative start on a flat function: halved towards 0 until the passes run out.
+      {"flat from a negative start", SecantVariant::Volume, Flat, -1, -0.9, 0, 500, 500},
+      // Second start an exact root: a zero step on the first pass.
+      {"root at second start", SecantVariant::Volume, [](double x) { return x - 2.5; }, 2.25,
+       2.5, 2.5, 1, 1},
+      {"linear root", SecantVariant::Volume, [](double x) { return 3 - x; }, 1, 1.1, 3, 20, 60},
+      {"linear root, temperature", SecantVariant::Temperature,
+       [](double x) { return x - 280; }, 300, 300.1, 280, 20, 60},
+      // A root the guard keeps out of reach below 0.
+      {"root below zero", SecantVariant::Volume, [](double x) { return x + 10; }, 1, 1.1, 0,
+       500, 500},
+      // The bounded search takes the fixed 1.0 step whenever f repeats, also at 0.
+      {"bounded, f zero everywhere", SecantVariant::SaturationVolume,
+       [](double) { return 0.0; }, 260.3601, 259.3601, 260.3601, 1, 1},
+      {"bounded, root inside", SecantVariant::SaturationVolume,
+       [](double x) { return 250 - x; }, 260.3601, 259.3601, 250, 20, 60},
+      {"bounded, root above the range", SecantVariant::SaturationVolume,
+       [](double x) { return x - 400; }, 260.3601, 259.3601, 0, 500, 500},
+      {"bounded, root below the range", SecantVariant::SaturationVolume,
+       [](double x) { return x - 100; }, 260.3601, 259.3601, 0, 500, 500},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SearchRun run = RunSearch(c.variant, c.f, c.x1, c.x2);
+    if (c.expected == 0) {
+      EXPECT_EQ(run.result, 0);
+    } else {
+      EXPECT_NEAR(run.result, c.expected, 1e-11 * std::fabs(c.expected));
+    }
+    EXPECT_GE(run.passes, c.minPasses);
+    EXPECT_LE(run.passes, c.maxPasses);
+    // One yield per pass, one evaluation per pass besides the two starts.
+    EXPECT_EQ(run.passes + 2, static_cast<int>(run.points.size()));
+  }
+}
+
+TEST(HalfStepSecant, RangeGuardsKeepEvaluatedPointsInside) {
+  for (double root : {-10.0, -1e-3}) {
+    const SearchRun run =
+        RunSearch(SecantVariant::Volume, [root](double x) { return x - root; }, 1, 1.1);
+    for (double x : run.points) EXPECT_GT(x, 0) << "root " << root;
+  }
+  for (double root : {100.0, 400.0}) {
+    const SearchRun run = RunSearch(
+        SecantVariant::SaturationVolume, [root](double x) { return x - root; }, 260.3601,
+        259.3601);
+    for (double x : run.points) {
+      EXPECT_GE(x, TriplePointTemperature) << "root " << root;
+      EXPECT_LE(x, CriticalTemperature) << "root " << root;
+    }
+  }
+}
+
+// The first step shows which start became the current point.
+TEST(HalfStepSecant, CurrentPointChosenByMagnitude) {
+  struct Case {
+    const char* name;
+    SecantVariant variant;
+    std::function<double(double)> f;
+    double firstStepTo;
+  };
+  const auto step = [](double x) { return x < 1.05 ? -1.0 : 1.0; };
+  const std::vector<Case> cases = {
+      {"|f(x2)| larger: start from x1", SecantVariant::Volume, [](double x) { return x - 0.5; },
+       0.75},
+      {"|f(x2)| smaller: start from x2", SecantVariant::Volume, [](double x) { return x - 2; },
+       1.55},
+      {"equal magnitudes: start from x2", SecantVariant::Volume, step, 1.075},
+      {"temperature search chooses too", SecantVariant::Temperature,
+       [](double x) { return x - 0.5; }, 0.75},
+      {"saturation search keeps x2", SecantVariant::SaturationTemperature,
+       [](double x) { return x - 0.5; }, 0.8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SearchRun run = RunSearch(c.variant, c.f, 1, 1.1);
+    ASSERT_GE(run.points.size(), 3u);
+    EXPECT_NEAR(run.points[2], c.firstStepTo, 1e-12);
+  }
+}
+
+TEST(HalfStepSecant, HugeStepFailsAtOnce) {
+  // Nearly equal values far apart give a secant step beyond 1e300.
+  const double eps = std::ldexp(1.0, -52);
+  const SearchRun run =
+      RunSearch(SecantVariant::SaturationTemperature,
+                [eps](double x) { return x < 1.5e290 ? 1.0 : 1.0 + eps; }, 1e290, 2e290);
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.passes, 1);
+  EXPECT_EQ(run.points.size(), 3u);  // the point is still evaluated
+}
+
+// ---- Span_Volume and Span_Temperature --------------------------------------------
+
+struct StateCase {
+  const char* branch;
+  double T, Vm, start;
+};
+
+TEST(SpanVolume, RecoversTheMolarVolumeOfEachBranch) {
+  const std::vector<StateCase> cases = {
+      {"liquid 220 K", 220, 38, SaturationV(1, 220) - 1},
+      {"liquid 250 K", 250, 45, SaturationV(1, 250) - 1},
+      {"liquid 300 K", 300, 55, SaturationV(1, 300) - 1},
+      {"vapour 220 K", 220, 5000, SaturationV(0, 220) + 10},
+      {"vapour 250 K", 250, 1000, SaturationV(0, 250) + 10},
+      {"vapour 300 K", 300, 400, SaturationV(0, 300) + 10},
+      {"supercritical 350 K, dense", 350, 60, 50},
+      {"supercritical 350 K", 350, 100, 50},
+      {"supercritical 500 K", 500, 300, 100},
+      {"supercritical 1000 K, dilute", 1000, 50000, 1000},
+  };
+  for (const StateCase& c : cases) {
+    SCOPED_TRACE(c.branch);
+    const double p = Span_Pressure(c.T, c.Vm);
+    EXPECT_NEAR(Span_Volume(c.T, p, c.start), c.Vm, 1e-9 * c.Vm);
+  }
+}
+
+TEST(SpanVolume, LiquidAndVapourRootsAtOnePressure) {
+  const double p = 1.785;
+  const double liquid = Span_Volume(250, p, SaturationV(1, 250) - 1);
+  const double vapour = Span_Volume(250, p, SaturationV(0, 250) + 10);
+  EXPECT_NEAR(liquid, 42.08, 0.01);
+  EXPECT_NEAR(vapour, 943.6, 0.1);
+  EXPECT_NEAR(Span_Pressure(250, liquid), p, 1e-9);
+  EXPECT_NEAR(Span_Pressure(250, vapour), p, 1e-9);
+}
+
+TEST(SpanTemperature, RecoversTheTemperature) {
+  const std::vector<StateCase> cases = {
+      {"liquid", 220, 38, 250},     {"liquid", 250, 45, 300},
+      {"vapour", 250, 1000, 300},   {"supercritical", 350, 100, 300},
+      {"supercritical", 600, 200, 300}, {"dilute", 1000, 5000, 300},
+  };
+  for (const StateCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.branch << " " << c.T << " K");
+    const double p = Span_Pressure(c.T, c.Vm);
+    EXPECT_NEAR(Span_Temperature(p, c.Vm, c.start), c.T, 1e-9 * c.T);
+  }
+}
+
+TEST(Inversions, SecondStartExactRootIsReturnedAsItIs) {
+  const double Vm = 50 + 0.1;
+  EXPECT_EQ(Span_Volume(250, Span_Pressure(250, Vm), 50), Vm);
+  const double T = 280 + 0.1;
+  EXPECT_EQ(Span_Temperature(Span_Pressure(T, 100), 100, 280), T);
+}
+
+// For T <= 0 the pressure is 0 at every volume: the search walks to Vstart + 0.2.
+TEST(SpanVolume, NonPositiveTemperatureEndsNearStartPlusTwoTenths) {
+  for (double T : {0.0, -5.0}) {
+    YieldCounter counter;
+    EXPECT_NEAR(Span_Volume(T, 1, 50), 50.2, 1e-12 * 50.2) << T;
+    EXPECT_GE(counter.Count(), 30);
+    EXPECT_LE(counter.Count(), 40);
+  }
+}
+
+TEST(SpanVolume, NegativeStartFails) {
+  EXPECT_EQ(Span_Volume(300, 1, -1), 0);
+  EXPECT_EQ(Span_Volume(250, 1.785, -10), 0);
+}
+
+}  // namespace
