@@ -182,6 +182,8 @@ void Isochore::Export_Action() {
     filename1()->setText(outcome.fileName);
   } else {
     filename0()->setText(QStringLiteral("export failed"));
-    filename1()->setText(outcome.error);
+    // The reason in one line of the label, cut short where it is too long.
+    Gui::Label* reason = filename1();
+    reason->setText(reason->fontMetrics().elidedText(outcome.error, Qt::ElideRight, reason->width()));
   }
 }

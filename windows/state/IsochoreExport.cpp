@@ -1,9 +1,12 @@
 #include "windows/state/IsochoreExport.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "app/AnsiText.h"
@@ -55,13 +58,19 @@ Outcome Write(double tmin, double tmax, double step, double molarVol) {
   }
 
   // Written as a whole: a failure leaves an earlier file of the name as it was.
+  // Unbuffered, so that a write the system cuts short (a full disk, a size
+  // limit) shows in the count written instead of passing unnoticed at commit.
   QSaveFile file(outcome.fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    outcome.error = file.errorString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    outcome.error = QFileInfo(outcome.fileName).isDir() ? QStringLiteral("name is a folder") : file.errorString();
     return outcome;
   }
+  errno = 0;
   if (file.write(content) != content.size()) {
-    outcome.error = file.errorString();
+    const int cause = errno;
+    outcome.error = file.error() != QFileDevice::NoError ? file.errorString()
+                    : cause != 0 ? QString::fromLocal8Bit(std::strerror(cause))
+                                 : QStringLiteral("incomplete write");
     file.cancelWriting();
     return outcome;
   }
