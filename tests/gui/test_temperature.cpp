@@ -426,7 +426,7 @@ class TemperatureWindowTest : public QObject {
   void roundTrip_data() {
     QTest::addColumn<double>("temperature");
     QTest::addColumn<double>("volume");
-    QTest::newRow("liquid below Tc") << 280.0 << 50.0;
+    QTest::newRow("liquid below Tc") << 280.0 << 47.0;
     QTest::newRow("vapour below Tc") << 280.0 << 2000.0;
     QTest::newRow("cold liquid") << 230.0 << 38.5;
     QTest::newRow("cold vapour") << 230.0 << 2500.0;
