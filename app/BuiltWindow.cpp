@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -518,6 +519,14 @@ void BuiltWindow::CreateControls(const WindowDef& def) {
   });
   for (size_t i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(std::get<3>(order[i - 1]), std::get<3>(order[i]));
+  // The first control in that order has the focus when the window opens.
+  for (const auto& entry : order) {
+    QWidget* w = std::get<3>(entry);
+    if (!w->isHidden() && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
 }
 
 void BuiltWindow::_CreateControls0(const WindowDef& def) {
@@ -611,6 +620,12 @@ void BuiltWindow::missingControl(const char* name) {
 }
 
 bool BuiltWindow::event(QEvent* e) {
+  // A window closed while a handler runs (for instance one that yields in a
+  // long loop) waits with its deletion until no handler runs any more.
+  if (e->type() == QEvent::DeferredDelete && RunningHandlers() > 0) {
+    QTimer::singleShot(0, this, [this] { deleteLater(); });
+    return true;
+  }
   const bool result = QWidget::event(e);
   if (e->type() == QEvent::WindowActivate) RunGuarded([this] { Event_Activate(); });
   return result;

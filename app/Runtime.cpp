@@ -24,9 +24,17 @@ void yieldToEventLoop() {
   sinceLast.start();
 }
 
+int running = 0;
+
 }  // namespace
 
+int RunningHandlers() { return running; }
+
 void RunGuarded(const std::function<void()>& fn) {
+  struct Count {
+    Count() { ++running; }
+    ~Count() { --running; }
+  } count;
   try {
     fn();
   } catch (const std::exception& e) {

@@ -12,6 +12,11 @@ namespace Gui {
 // through this.
 void RunGuarded(const std::function<void()>& fn);
 
+// How many guarded runs are in progress (nested ones counted). A closed window
+// is deleted only while this is 0, so a handler that yields in a long loop
+// never loses its window.
+int RunningHandlers();
+
 // Shows `message` as an unhandled error. Tests replace the reporter.
 void ReportUnhandledError(const QString& message);
 using ErrorReporter = std::function<void(const QString&)>;

@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <QButtonGroup>
 #include <QImage>
+#include <QMenuBar>
+#include <QThread>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -207,6 +209,58 @@ const Gui::WindowDef& PictureWindow<3>::Definition() {
                                     nullptr, &Pictures::sat2}}};
   return def;
 }
+
+// A window whose button closes it and then runs a long loop that yields.
+class LoopWindow : public Gui::BuiltWindow {
+ public:
+  LoopWindow() : BuiltWindow(Definition()) {}
+  static const Gui::WindowDef& Definition() {
+    static const Gui::WindowDef def{
+        {{"Width", 200}, {"Height", 60}, {"Title", "Loop"}, {"Visible", 1}},
+        {{Gui::Kind::PushButton,
+          {{"Name", "run"}, {"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 24},
+           {"Caption", "run"}},
+          Gui::on(&LoopWindow::run_Action)},
+         {Gui::Kind::Label,
+          {{"Name", "Status"}, {"Left", 100}, {"Top", 10}, {"Width", 90}, {"Height", 24}}}}};
+    return def;
+  }
+  CO2_CONTROL(Gui::PushButton, run)
+  CO2_CONTROL(Gui::Label, Status)
+  void run_Action() {
+    close();
+    for (int i = 0; i < 4; ++i) {
+      QThread::msleep(60);
+      Globals::Yield();
+      Status()->setText(QString::number(i));  // the window must still be there
+    }
+  }
+};
+
+QMenuBar* testMenuBar() {
+  static QMenuBar* bar = [] {
+    auto* b = new QMenuBar;
+    b->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
+    return b;
+  }();
+  return bar;
+}
+
+// A window that installs the shared menu bar before its list.
+class MenuWindow : public Gui::BuiltWindow {
+ public:
+  MenuWindow() : BuiltWindow(Definition()) {}
+  static const Gui::WindowDef& Definition() {
+    static const Gui::WindowDef def{
+        {{"Width", 240}, {"Height", 100}, {"Title", "Menu"}, {"Visible", 1},
+         {"MenuBarVisible", 1}},
+        {{Gui::Kind::Label,
+          {{"Name", "Hello"}, {"Left", 10}, {"Top", 0}, {"Width", 200}, {"Height", 20},
+           {"Text", "first line under the menu bar"}}}},
+        &testMenuBar};
+    return def;
+  }
+};
 
 namespace {
 
@@ -588,6 +642,75 @@ class MachineryTest : public QObject {
     QVERIFY(!Pictures::Liquid2());
     QCOMPARE(opened, (QStringList{"joule.JPG", "sound.JPG", "gibbs.JPG", "Liquid2.jpg"}));
     QVERIFY(Pictures::OpenFromResources("joule1.JPG").isNull());
+  }
+
+  void initialFocusFollowsTabIndex() {
+    MachineryWindow* w = machinery();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->entry()));
+  }
+
+  // The yield hook lets posted events through, at most every 50 ms.
+  void yieldHookProcessesEvents() {
+    struct Receiver : QObject {
+      int seen = 0;
+      bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        ++seen;
+        return true;
+      }
+    } receiver;
+    Globals::Yield();  // without the hook: nothing happens
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    Globals::Yield();
+    QCOMPARE(receiver.seen, 0);
+    Gui::InstallYieldHook();
+    QThread::msleep(60);
+    Globals::Yield();
+    QCOMPARE(receiver.seen, 1);
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    Globals::Yield();  // too soon after the last one
+    QCOMPARE(receiver.seen, 1);
+    QThread::msleep(60);
+    Globals::Yield();
+    QCOMPARE(receiver.seen, 2);
+    Globals::SetYieldHook(nullptr);
+  }
+
+  // A window closed while its handler yields in a loop is deleted only after
+  // the handler has finished.
+  void closeDuringALongLoop() {
+    Gui::InstallYieldHook();
+    auto* w = Gui::SharedWindowInstance<LoopWindow>();
+    QPointer<LoopWindow> alive = w;
+    QTest::mouseClick(w->run(), Qt::LeftButton);
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join(';')));
+    QVERIFY(w->isClosed());
+    QVERIFY(!alive.isNull());  // still there once the handler has finished
+    QCOMPARE(alive->Status()->text(), QStringLiteral("3"));
+    QTRY_VERIFY(alive.isNull());  // and deleted when the events run
+    QVERIFY(Gui::SharedWindowInstance<LoopWindow>() != nullptr);
+    Globals::SetYieldHook(nullptr);
+  }
+
+  // The shared menu bar stands above the content and outlives the window.
+  void menuBarOutlivesTheWindow() {
+    auto* w = Gui::SharedWindowInstance<MenuWindow>();
+    QMenuBar* bar = testMenuBar();
+    QCOMPARE(bar->parentWidget(), static_cast<QWidget*>(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(w->contentArea()->size(), QSize(240, 100));
+    QCOMPARE(w->height(), 100 + bar->height());
+    QCOMPARE(w->contentArea()->y(), bar->height());
+    Gui::Test::RenderToPng(w, "machinery_menu");
+    closeAndDelete(w);
+    QVERIFY(bar->parentWidget() == nullptr);
+    QCOMPARE(bar->actions().size(), 1);
+    w = Gui::SharedWindowInstance<MenuWindow>();
+    QCOMPARE(bar->parentWidget(), static_cast<QWidget*>(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(bar->isVisible());
   }
 
   void renderToPng() {
