@@ -125,7 +125,7 @@ Box phi(const char* which, const QString& derivatives, double px) {
 }
 
 Box frac(const Box& num, const Box& den, double px) {
-  const double axis = px * 0.30, gap = px * 0.14, pad = px * 0.12;
+  const double axis = px * 0.30, gap = px * 0.10, pad = px * 0.12;
   Box b;
   b.w = std::max(num.w, den.w) + 2 * pad;
   b.asc = axis + gap + num.height();
@@ -214,7 +214,7 @@ QImage whiteImage(int w, int h) {
 // The largest setting of `formula` that fits the canvas, centred.
 QImage formulaPicture(int w, int h, const std::function<Box(double)>& formula) {
   QImage img = whiteImage(w, h);
-  const double margin = 3;
+  const double margin = 2;
   for (double px = 20; px >= 7; px -= 0.5) {
     const Box b = formula(px);
     if (b.w > w - 2 * margin || b.height() > h - 2 * margin) continue;

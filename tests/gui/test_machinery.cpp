@@ -126,14 +126,14 @@ const Gui::WindowDef& MachineryWindow::Definition() {
                              {"Height", 49}, {"Transparent", 1}, {"LockLeft", 1},
                              {"Transparent", 1}},
          nullptr, &Pictures::pressure1},
-        {Gui::Kind::Line, {{"Name", "Line1"}, {"X1", 0.0}, {"Y1", 210.0}, {"X2", 420.0},
-                           {"Y2", 210.0}, {"Thickness", 2.0}, {"LineColor", 0x000000}}},
+        {Gui::Kind::Line, {{"Name", "Line1"}, {"X1", 0.0}, {"Y1", 215.0}, {"X2", 420.0},
+                           {"Y2", 215.0}, {"Thickness", 2.0}, {"LineColor", 0x000000}}},
         {Gui::Kind::Rectangle, {{"Name", "Rectangle1"}, {"Left", 200}, {"Top", 150}, {"Width", 60},
                                 {"Height", 40}, {"TopLeftColor", 0x000000},
                                 {"BottomRightColor", 0xFFFFFF}, {"FillColor", 0xFFFFFF},
                                 {"BorderThickness", 1.0}}},
         {Gui::Kind::ListBox, {{"Name", "ListBox1"}, {"Left", 270}, {"Top", 150}, {"Width", 140},
-                              {"Height", 120}, {"ColumnCount", 2}, {"ColumnWidths", "50%, 50%"},
+                              {"Height", 55}, {"ColumnCount", 2}, {"ColumnWidths", "50%, 50%"},
                               {"HasHeader", 1}, {"HasVerticalScrollbar", 1},
                               {"HasHorizontalScrollbar", 0}, {"GridLinesVerticalStyle", 3},
                               {"InitialValue", ""}, {"FontName", "Arial"}, {"FontSize", 12}}},
@@ -348,8 +348,8 @@ class MachineryTest : public QObject {
     QVERIFY(!w->Hidden()->isVisible());
     QVERIFY(w->Picture()->isVisible());
     // The line spans its end points; the list box has two half columns.
-    QVERIFY(w->Line1()->geometry().contains(QPoint(0, 210)));
-    QVERIFY(w->Line1()->geometry().contains(QPoint(419, 210)));
+    QVERIFY(w->Line1()->geometry().contains(QPoint(0, 215)));
+    QVERIFY(w->Line1()->geometry().contains(QPoint(419, 215)));
     QCOMPARE(w->ListBox1()->columnCount(), 2);
     QVERIFY(std::abs(w->ListBox1()->columnWidth(0) - 69) <= 2);
     QVERIFY(!w->ListBox1()->isHeaderHidden());
