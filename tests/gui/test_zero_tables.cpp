@@ -1,0 +1,313 @@
+// The two zero-function tables: grids, rows per press, appending, emptying on
+// activation, the shared state read for every row, and the sign change that
+// brackets the root of each search.
+#include <QtTest>
+#include <functional>
+
+#include "app/BuiltWindow.h"
+#include "app/Runtime.h"
+#include "app/UiText.h"
+#include "eos/Globals.h"
+#include "tests/support/RenderPng.h"
+#include "windows/state/MathAnal.h"
+#include "windows/state/MathAnalT.h"
+#include "windows/state/TemperatureWindow.h"
+#include "windows/state/VolumeWindow.h"
+
+namespace {
+
+// One table window, reached without knowing its class.
+struct Table {
+  std::function<Gui::BuiltWindow*()> request;
+  std::function<Gui::ListBox*()> list;
+  std::function<void()> press;
+};
+
+Table tableOf(const QString& name) {
+  if (name == "MathAnal")
+    return {[] { return Windows::MathAnal(); }, [] { return Windows::MathAnal()->ListBox1(); },
+            [] { Windows::MathAnal()->calculate()->click(); }};
+  return {[] { return Windows::MathAnalT(); }, [] { return Windows::MathAnalT()->ListBox1(); },
+          [] { Windows::MathAnalT()->calculate()->click(); }};
+}
+
+// The grid value before row `row` has been stepped, accumulated as the
+// window does: 16 times 1.01 again and again, or 272.16 plus 1 again and again.
+double gridValue(const QString& name, int row) {
+  double x = name == "MathAnal" ? 16 : 272.16;
+  for (int i = 0; i <= row; ++i) x = name == "MathAnal" ? x * 1.01 : x + 1;
+  return x;
+}
+
+double zeroFunction(const QString& name, double x) {
+  return name == "MathAnal" ? Globals::Span_Pressure(Globals::TempKelvin, x) - Globals::PresMPa
+                            : Globals::Span_Pressure(x, Globals::MolarVol) - Globals::PresMPa;
+}
+
+void activate(QWidget* w) {
+  QEvent e(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+int yields = 0;
+
+}  // namespace
+
+class ZeroTablesTest : public QObject {
+  Q_OBJECT
+
+  QStringList errors_;
+
+  Table show(const QString& name) {
+    Table t = tableOf(name);
+    Gui::ShowWindow(t.request());
+    (void)QTest::qWaitForWindowActive(t.request());
+    activate(t.request());
+    return t;
+  }
+
+  static void bothTables() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("molar volume") << "MathAnal" << 501 << "Molar Volume";
+    QTest::newRow("temperature") << "MathAnalT" << 1001 << "Temperature";
+  }
+
+ private slots:
+  void initTestCase() {
+    Gui::SetErrorReporter([this](const QString& m) { errors_ << m; });
+  }
+
+  void init() {
+    Globals::InitSharedState();
+    errors_.clear();
+    yields = 0;
+  }
+
+  void cleanup() {
+    Globals::SetYieldHook(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join("; ")));
+  }
+
+  void windows_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("molar volume") << "MathAnal" << QSize(260, 380)
+                                  << "Zero function = p(v,T,x) - Pressure\nvariable molar volume";
+    QTest::newRow("temperature") << "MathAnalT" << QSize(280, 330)
+                                 << "Zero function = p(v,T,x) - Pressure\nvariable temperature";
+  }
+  void windows() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QString, label);
+    Table t = tableOf(name);
+    Gui::BuiltWindow* w = t.request();
+    QVERIFY(w->isVisible());  // shows itself when built
+    QCOMPARE(t.request(), w);
+    QCOMPARE(w->windowTitle(), QString("Mathematical Analysis"));
+    // MathAnalT asks for 260 wide within limits of 280: the limits win.
+    QCOMPARE(w->contentArea()->size(), size);
+    QLabel* text = w->findChild<QLabel*>("StaticText1");
+    QVERIFY(text);
+    QCOMPARE(text->text().replace('\r', '\n'), label);
+  }
+
+  void opensEmptyWithHeadings_data() { bothTables(); }
+  void opensEmptyWithHeadings() {
+    QFETCH(QString, name);
+    QFETCH(QString, heading);
+    Table t = show(name);
+    QCOMPARE(t.list()->ListCount(), 0);
+    QCOMPARE(t.list()->heading(0), heading);
+    QCOMPARE(t.list()->heading(1), QString("Zero-function"));
+  }
+
+  void onePress_data() { bothTables(); }
+  void onePress() {
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    Globals::TempKelvin = 280;
+    Globals::MolarVol = 100;
+    Globals::PresMPa = 3;
+    Table t = show(name);
+    t.press();
+    QCOMPARE(t.list()->ListCount(), rows);
+    QCOMPARE(t.list()->cell(0, 0), name == "MathAnal" ? QString("16.16") : QString("273.16"));
+    const QString last = Gui::NumberText(gridValue(name, rows - 1));
+    QCOMPARE(t.list()->cell(rows - 1, 0), last);
+    QCOMPARE(last, name == "MathAnal" ? QString("2339.528") : QString("1273.16"));
+    for (int row : {0, 1, rows / 2, rows - 1}) {
+      const double x = gridValue(name, row);
+      QCOMPARE(t.list()->cell(row, 0), Gui::NumberText(x));
+      QCOMPARE(t.list()->cell(row, 1), Gui::NumberText(zeroFunction(name, x)));
+    }
+  }
+
+  void secondPressAppends_data() { bothTables(); }
+  void secondPressAppends() {
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    Globals::TempKelvin = 300;
+    Globals::MolarVol = 80;
+    Globals::PresMPa = 5;
+    Table t = show(name);
+    t.press();
+    t.press();
+    QCOMPARE(t.list()->ListCount(), 2 * rows);
+    QCOMPARE(t.list()->cell(rows, 0), t.list()->cell(0, 0));
+    QCOMPARE(t.list()->cell(2 * rows - 1, 1), t.list()->cell(rows - 1, 1));
+  }
+
+  void activationEmptiesTable_data() { bothTables(); }
+  void activationEmptiesTable() {
+    QFETCH(QString, name);
+    QFETCH(QString, heading);
+    Table t = show(name);
+    t.press();
+    QVERIFY(t.list()->ListCount() > 0);
+    t.list()->setHeading(0, "x");
+    activate(t.request());
+    QCOMPARE(t.list()->ListCount(), 0);
+    QCOMPARE(t.list()->heading(0), heading);
+    QCOMPARE(t.list()->heading(1), QString("Zero-function"));
+  }
+
+  void switchingWindowsEmptiesTable() {
+    Globals::TempKelvin = 280;
+    Table t = show("MathAnal");
+    t.press();
+    QVERIFY(t.list()->ListCount() > 0);
+    VolumeWindow* other = Windows::VolumeWindow();
+    Gui::ShowWindow(other);
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    Gui::ShowWindow(t.request());
+    QVERIFY(QTest::qWaitForWindowActive(t.request()));
+    QCOMPARE(t.list()->ListCount(), 0);
+  }
+
+  // Without a state the equation gives 0 in every row: the column shows the
+  // negative stored pressure.
+  void noStateShowsMinusPressure_data() { bothTables(); }
+  void noStateShowsMinusPressure() {
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    Globals::TempKelvin = name == "MathAnal" ? 0 : 300;
+    Globals::MolarVol = name == "MathAnal" ? 100 : 0;
+    Globals::PresMPa = 4.5;
+    Table t = show(name);
+    t.press();
+    for (int row = 0; row < rows; ++row) QCOMPARE(t.list()->cell(row, 1), QString("-4.5"));
+  }
+
+  void zeroPressureShowsPlainPressure_data() { bothTables(); }
+  void zeroPressureShowsPlainPressure() {
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    Globals::TempKelvin = 320;
+    Globals::MolarVol = 120;
+    Globals::PresMPa = 0;
+    Table t = show(name);
+    t.press();
+    for (int row : {0, rows / 3, rows - 1}) {
+      const double x = gridValue(name, row);
+      const double p = name == "MathAnal" ? Globals::Span_Pressure(320, x)
+                                          : Globals::Span_Pressure(x, 120);
+      QCOMPARE(t.list()->cell(row, 1), Gui::NumberText(p));
+    }
+  }
+
+  // The table passes the yield point once per row, and every row reads the
+  // shared state when it is computed: a writer at the yield point changes the
+  // rows after it. (Without a state the equation itself never yields.)
+  void yieldOncePerRowAndReadStateAfresh_data() { bothTables(); }
+  void yieldOncePerRowAndReadStateAfresh() {
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    Globals::TempKelvin = 0;
+    Globals::MolarVol = 0;
+    Globals::PresMPa = 0;
+    Table t = show(name);
+    Globals::SetYieldHook([] { Globals::PresMPa = ++yields; });
+    t.press();
+    QCOMPARE(yields, rows);
+    for (int row : {0, 1, 2, rows - 1})
+      QCOMPARE(t.list()->cell(row, 1), row == 0 ? QString("0") : "-" + QString::number(row));
+  }
+
+  // The rows between which the zero function changes sign bracket the state
+  // that the inversion windows solve for.
+  void signChangeBracketsRoot_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<double>("volume");
+    QTest::newRow("vapour volume") << "MathAnal" << 280.0 << 2000.0;
+    QTest::newRow("supercritical volume") << "MathAnal" << 350.0 << 150.0;
+    QTest::newRow("supercritical temperature") << "MathAnalT" << 350.5 << 150.0;
+    QTest::newRow("liquid temperature") << "MathAnalT" << 280.5 << 47.0;
+  }
+  void signChangeBracketsRoot() {
+    QFETCH(QString, name);
+    QFETCH(double, temperature);
+    QFETCH(double, volume);
+    Globals::TempKelvin = temperature;
+    Globals::MolarVol = volume;
+    Globals::PresMPa = Globals::Span_Pressure(temperature, volume);
+    Table t = show(name);
+    t.press();
+    const double root = name == "MathAnal" ? volume : temperature;
+    bool bracketed = false;
+    for (int row = 1; row < t.list()->ListCount(); ++row) {
+      const double z0 = Gui::TextNumber(t.list()->cell(row - 1, 1));
+      const double z1 = Gui::TextNumber(t.list()->cell(row, 1));
+      if ((z0 < 0) == (z1 < 0)) continue;
+      const double x0 = Gui::TextNumber(t.list()->cell(row - 1, 0));
+      const double x1 = Gui::TextNumber(t.list()->cell(row, 0));
+      if (x0 <= root && root <= x1) bracketed = true;
+    }
+    QVERIFY(bracketed);
+  }
+
+  void openedFromTheirWindows() {
+    VolumeWindow* v = Windows::VolumeWindow();
+    v->Analysis()->click();
+    QVERIFY(Windows::MathAnal()->isVisible());
+    TemperatureWindow* t = Windows::TemperatureWindow();
+    Gui::ShowWindow(t);
+    t->Analysis()->click();
+    QVERIFY(Windows::MathAnalT()->isVisible());
+  }
+
+  // The temperature window stores its entries as they are typed; the table in
+  // kelvin works on them whatever unit the window shows.
+  void temperatureTableUsesTypedEntries() {
+    TemperatureWindow* w = Windows::TemperatureWindow();
+    Gui::ShowWindow(w);
+    w->Celsius()->click();
+    QTest::keyClicks(w->dataEntry(), "150");
+    QTest::keyClicks(w->dataEntry1(), "11");
+    w->Analysis()->click();
+    Table t = show("MathAnalT");
+    t.press();
+    QCOMPARE(t.list()->cell(0, 0), QString("273.16"));
+    QCOMPARE(t.list()->cell(0, 1), Gui::NumberText(Globals::Span_Pressure(273.16, 150) - 11));
+  }
+
+  void render_data() { bothTables(); }
+  void render() {
+    QFETCH(QString, name);
+    Globals::TempKelvin = 280;
+    Globals::PresMPa = 3;
+    Globals::MolarVol = 100;
+    Table t = show(name);
+    t.press();
+    QVERIFY(!Gui::Test::RenderToPng(t.request(), "zero_table_" + name).isEmpty());
+  }
+};
+
+QTEST_MAIN(ZeroTablesTest)
+#include "test_zero_tables.moc"
