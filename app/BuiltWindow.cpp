@@ -581,6 +581,9 @@ void BuiltWindow::createControl(const ControlDef& c) {
   // 5. The list, entry by entry.
   for (const auto& p : c.props) applyControlProperty(w, c.kind, p);
 
+  // List box: the column widths once its size and columns are known.
+  if (c.kind == Kind::ListBox) applyColumnWidths(static_cast<ListBox*>(w));
+
   // Radio buttons: one exclusive group per container (empty: the window).
   if (c.kind == Kind::RadioButton) {
     const QString container = w->property(kContainer).toString();

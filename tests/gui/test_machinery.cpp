@@ -182,31 +182,25 @@ class PictureWindow : public Gui::BuiltWindow {
   static const Gui::WindowDef& Definition();
   CO2_CONTROL(Gui::Canvas, Canvas1)
 };
+Gui::WindowDef pictureWindow(const char* canvas, int width, int height, Gui::PictureAccessor picture) {
+  return {{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
+          {{Gui::Kind::Canvas,
+            {{"Name", canvas}, {"Left", 0}, {"Top", 0}, {"Width", width}, {"Height", height}},
+            nullptr, picture}}};
+}
 template <>
 const Gui::WindowDef& PictureWindow<1>::Definition() {
-  static const Gui::WindowDef def{{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
-                                  {{Gui::Kind::Canvas,
-                                    {{"Name", "Canvas1"}, {"Left", 0}, {"Top", 0}, {"Width", 264},
-                                     {"Height", 53}},
-                                    nullptr, &Pictures::sat1}}};
+  static const Gui::WindowDef def = pictureWindow("Canvas1", 264, 53, &Pictures::sat1);
   return def;
 }
 template <>
 const Gui::WindowDef& PictureWindow<2>::Definition() {
-  static const Gui::WindowDef def{{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
-                                  {{Gui::Kind::Canvas,
-                                    {{"Name", "Canvas1"}, {"Left", 0}, {"Top", 0}, {"Width", 226},
-                                     {"Height", 53}},
-                                    nullptr, &Pictures::sat2}}};
+  static const Gui::WindowDef def = pictureWindow("Canvas1", 226, 53, &Pictures::sat2);
   return def;
 }
 template <>
 const Gui::WindowDef& PictureWindow<3>::Definition() {
-  static const Gui::WindowDef def{{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
-                                  {{Gui::Kind::Canvas,
-                                    {{"Name", "Other"}, {"Left", 0}, {"Top", 0}, {"Width", 226},
-                                     {"Height", 53}},
-                                    nullptr, &Pictures::sat2}}};
+  static const Gui::WindowDef def = pictureWindow("Other", 226, 53, &Pictures::sat2);
   return def;
 }
 
