@@ -9,74 +9,33 @@ namespace {
 
 using namespace Globals;
 
-void BM_VolumeLiquid(benchmark::State& state) {
-  double T = 250, p = 1.785, start = SaturationV(1, 250) - 1;
+// One call of f(args...) per iteration; the arguments are hidden from the
+// optimiser so that every call is made.
+template <typename... Args>
+void BM_Call(benchmark::State& state, double (*f)(Args...), Args... args) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(T);
-    benchmark::DoNotOptimize(Span_Volume(T, p, start));
+    (benchmark::DoNotOptimize(args), ...);
+    benchmark::DoNotOptimize(f(args...));
   }
 }
-BENCHMARK(BM_VolumeLiquid);
 
-void BM_VolumeVapour(benchmark::State& state) {
-  double T = 250, p = 1.785, start = SaturationV(0, 250) + 10;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(T);
-    benchmark::DoNotOptimize(Span_Volume(T, p, start));
-  }
-}
-BENCHMARK(BM_VolumeVapour);
+BENCHMARK_CAPTURE(BM_Call, Volume_liquid_250K_1.785MPa, &Span_Volume, 250.0, 1.785,
+                  SaturationV(1, 250) - 1);
+BENCHMARK_CAPTURE(BM_Call, Volume_vapour_250K_1.785MPa, &Span_Volume, 250.0, 1.785,
+                  SaturationV(0, 250) + 10);
+BENCHMARK_CAPTURE(BM_Call, Volume_350K_10MPa, &Span_Volume, 350.0, 10.0, 100.0);
+BENCHMARK_CAPTURE(BM_Call, Temperature_10MPa_100cm3, &Span_Temperature, 10.0, 100.0, 300.0);
+BENCHMARK_CAPTURE(BM_Call, SaturationT_3MPa, &SaturationT, 3.0);
+BENCHMARK_CAPTURE(BM_Call, SaturationTV_1000cm3, &SaturationTV, 1000.0);
 
-void BM_VolumeSupercritical(benchmark::State& state) {
-  double T = 350, p = 10, start = 100;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(T);
-    benchmark::DoNotOptimize(Span_Volume(T, p, start));
-  }
-}
-BENCHMARK(BM_VolumeSupercritical);
-
-void BM_Temperature(benchmark::State& state) {
-  double p = 10, Vm = 100, start = 300;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(p);
-    benchmark::DoNotOptimize(Span_Temperature(p, Vm, start));
-  }
-}
-BENCHMARK(BM_Temperature);
-
-void BM_SaturationT(benchmark::State& state) {
-  double p = 3;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(p);
-    benchmark::DoNotOptimize(SaturationT(p));
-  }
-}
-BENCHMARK(BM_SaturationT);
-
-void BM_SaturationTV(benchmark::State& state) {
-  double Vm = 1000;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Vm);
-    benchmark::DoNotOptimize(SaturationTV(Vm));
-  }
-}
-BENCHMARK(BM_SaturationTV);
-
-// Function_LV at (T, p) given in tenths of K and thousandths of MPa.
-void BM_FunctionLV(benchmark::State& state) {
-  double T = state.range(0) / 10.0, p = state.range(1) / 1000.0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(T);
-    benchmark::DoNotOptimize(Function_LV(T, p));
-  }
-}
 // Near coexistence at 250 K: one search per phase.
-BENCHMARK(BM_FunctionLV)->Args({2500, 1785})->ArgNames({"dK", "kPa"});
-// Above the critical temperature: the liquid search (start -1) runs 500 passes.
-BENCHMARK(BM_FunctionLV)->Args({3500, 5000})->ArgNames({"dK", "kPa"});
-// Compressed liquid at 250 K, 10 MPa: no vapour-like root, so the first vapour
-// search and its nine retries all run their 500 passes. The slowest found.
-BENCHMARK(BM_FunctionLV)->Args({2500, 10000})->ArgNames({"dK", "kPa"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Call, FunctionLV_250K_1.785MPa, &Function_LV, 250.0, 1.785);
+// Above the critical temperature: the liquid search (start -1) runs its 500
+// passes on a pressure that is 0 everywhere.
+BENCHMARK_CAPTURE(BM_Call, FunctionLV_350K_5MPa, &Function_LV, 350.0, 5.0);
+// Compressed liquid: no vapour-like root, so the first vapour search and its
+// nine retries all run their 500 passes. The slowest call found.
+BENCHMARK_CAPTURE(BM_Call, FunctionLV_250K_10MPa, &Function_LV, 250.0, 10.0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
