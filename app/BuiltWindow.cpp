@@ -389,6 +389,8 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header()->setSectionsMovable(false);
+  header()->setSectionsClickable(false);
+  header()->setSectionResizeMode(QHeaderView::Fixed);
   header()->setStretchLastSection(true);
   header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -352,6 +352,31 @@ class MachineryTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<QLabel>("NoSuchLabel"));
   }
 
+  // Equal limits win over the size; other limits bound it.
+  void sizeFromLimits_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("limits below the size") << 320 << 315 << 315 << 315;
+    QTest::newRow("limits above the size") << 260 << 280 << 280 << 280;
+    QTest::newRow("wide limits") << 300 << 64 << 32000 << 300;
+    QTest::newRow("no limits") << 250 << 0 << 0 << 250;
+  }
+  void sizeFromLimits() {
+    QFETCH(int, width);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, expected);
+    Layout::PropertyList props{{"Width", width}, {"Height", 689}, {"Visible", 0}};
+    if (minimum) props.insert(props.end(), {{"MinimumWidth", minimum}, {"MaximumWidth", maximum},
+                                            {"MinimumHeight", 625}, {"MaximumHeight", 625}});
+    Gui::BuiltWindow w(Gui::WindowDef{props, {}});
+    QCOMPARE(w.contentArea()->width(), expected);
+    QCOMPARE(w.contentArea()->height(), minimum ? 625 : 689);
+    QCOMPARE(w.size(), w.contentArea()->size());
+  }
+
   void controlsAfterTheThirtiethComeLast() {
     MachineryWindow* w = machinery();
     const auto made = w->contentArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
