@@ -29,53 +29,6 @@
 
 namespace {
 
-// The procedure windows that exist in this tree; the others open nothing yet.
-#if __has_include("windows/state/VolumeWindow.h")
-constexpr bool kVolumeWindow = true;
-#else
-constexpr bool kVolumeWindow = false;
-#endif
-#if __has_include("windows/state/PressuresWindow.h")
-constexpr bool kPressuresWindow = true;
-#else
-constexpr bool kPressuresWindow = false;
-#endif
-#if __has_include("windows/state/TemperatureWindow.h")
-constexpr bool kTemperatureWindow = true;
-#else
-constexpr bool kTemperatureWindow = false;
-#endif
-#if __has_include("windows/properties/FugacityWindow.h")
-constexpr bool kFugacityWindow = true;
-#else
-constexpr bool kFugacityWindow = false;
-#endif
-#if __has_include("windows/phase/BubbleDewPoint.h")
-constexpr bool kBubbleDewPoint = true;
-#else
-constexpr bool kBubbleDewPoint = false;
-#endif
-#if __has_include("windows/phase/LiquidVapourEq.h")
-constexpr bool kLiquidVapourEq = true;
-#else
-constexpr bool kLiquidVapourEq = false;
-#endif
-#if __has_include("windows/properties/Thermo1.h")
-constexpr bool kThermo1 = true;
-#else
-constexpr bool kThermo1 = false;
-#endif
-#if __has_include("windows/properties/Thermo2.h")
-constexpr bool kThermo2 = true;
-#else
-constexpr bool kThermo2 = false;
-#endif
-#if __has_include("windows/properties/Thermo3.h")
-constexpr bool kThermo3 = true;
-#else
-constexpr bool kThermo3 = false;
-#endif
-
 App* theApp = nullptr;
 QStringList reportedErrors;
 
@@ -467,36 +420,27 @@ void ShellTest::freshSelectionAfterClose() {
 }
 
 // Every procedure: what selecting stores, what "next" stores, which window opens.
-// A window that does not exist yet opens nothing.
 void ShellTest::procedures_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<int>("onSelect");  // -1: leaves WindowChoice
   QTest::addColumn<int>("onNext");
   QTest::addColumn<QString>("title");  // empty: opens nothing
   constexpr int keep = -1;
-  auto opens = [](bool built, const char* title) { return built ? QString(title) : QString(); };
-  QTest::newRow("MolarVolumes") << "MolarVolumes" << keep << keep
-      << opens(kVolumeWindow, "Molar Volume CO2");
-  QTest::newRow("Pressures") << "Pressures" << keep << keep
-      << opens(kPressuresWindow, "Pressures CO2");
-  QTest::newRow("Temperatures") << "Temperatures" << keep << keep
-      << opens(kTemperatureWindow, "Temperatures CO2");
-  QTest::newRow("Fugacities") << "Fugacities" << keep << keep
-      << opens(kFugacityWindow, "Fugacities CO2");
-  QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep
-      << opens(kBubbleDewPoint, "Bubble-Dew point");
-  QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep
-      << opens(kLiquidVapourEq, "Liquid Vapour Equilibrium");
-  const bool thermo1 = kThermo1;
-  QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << opens(thermo1, "Thermodynamics CO2");
-  QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << opens(thermo1, "Thermodynamics CO2");
-  QTest::newRow("Entropy") << "Entropy" << 3 << 3 << opens(thermo1, "Thermodynamics CO2");
-  QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << 4 << 4 << opens(thermo1, "Thermodynamics CO2");
-  QTest::newRow("GibbsEnergy") << "GibbsEnergy" << 5 << 5 << opens(thermo1, "Thermodynamics CO2");
-  QTest::newRow("HeatCapacityV") << "HeatCapacityV" << 6 << 6
-      << opens(kThermo2, "Heat Capacity CO2");
-  QTest::newRow("JouleThomson") << "JouleThomson" << 9 << 7
-      << opens(kThermo3, "Joule-Thomson Coefficient and Speed of Sound CO2");
+  QTest::newRow("MolarVolumes") << "MolarVolumes" << keep << keep << "Molar Volume CO2";
+  QTest::newRow("Pressures") << "Pressures" << keep << keep << "Pressures CO2";
+  QTest::newRow("Temperatures") << "Temperatures" << keep << keep << "Temperatures CO2";
+  // The property and phase-equilibrium windows are not part of the calculator
+  // yet: their rows store their value and open nothing.
+  QTest::newRow("Fugacities") << "Fugacities" << keep << keep << "";
+  QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep << "";
+  QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep << "";
+  QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << "";
+  QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << "";
+  QTest::newRow("Entropy") << "Entropy" << 3 << 3 << "";
+  QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << 4 << 4 << "";
+  QTest::newRow("GibbsEnergy") << "GibbsEnergy" << 5 << 5 << "";
+  QTest::newRow("HeatCapacityV") << "HeatCapacityV" << 6 << 6 << "";
+  QTest::newRow("JouleThomson") << "JouleThomson" << 9 << 7 << "";
 }
 
 void ShellTest::procedures() {
