@@ -49,6 +49,13 @@ const EditItem kEditItems[] = {
 
 QPointer<MenuBar1> sharedMenuBar;
 
+// The platform's quit keys; Ctrl+Q where the platform names none.
+QList<QKeySequence> QuitKeys() {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+  if (keys.isEmpty()) keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+  return keys;
+}
+
 }  // namespace
 
 MenuBar1::MenuBar1() : QMenuBar(nullptr) {
@@ -66,7 +73,7 @@ void MenuBar1::Untitled0() {
   auto* quit = new QAction(file);
   quit->setObjectName(QStringLiteral("FileQuit"));
   quit->setText(QStringLiteral("&Quit"));
-  quit->setShortcuts(QKeySequence::Quit);
+  quit->setShortcuts(QuitKeys());
   quit->setShortcutContext(Qt::ApplicationShortcut);
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
@@ -117,9 +124,10 @@ QAction* MenuBar1::item(const char* name) const {
 
 bool MenuBar1::eventFilter(QObject* watched, QEvent* event) {
   // While this bar is on screen its quit item takes the key itself.
-  if (event->type() == QEvent::KeyPress && !isVisible() &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Quit)) {
-    if (QAction* quit = item("FileQuit")) {
+  if (event->type() == QEvent::KeyPress && !isVisible()) {
+    QAction* quit = item("FileQuit");
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (quit && quit->isEnabled() && quit->shortcuts().contains(key)) {
       quit->trigger();
       return true;
     }
