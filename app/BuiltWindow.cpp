@@ -586,6 +586,16 @@ void BuiltWindow::createControl(const ControlDef& c) {
   // List box: the column widths once its size and columns are known.
   if (c.kind == Kind::ListBox) applyColumnWidths(static_cast<ListBox*>(w));
 
+  // A one-line label whose text is wider than its box in the font at hand
+  // extends to the right instead of cutting the text off.
+  if (c.kind == Kind::Label) {
+    auto* l = static_cast<QLabel*>(w);
+    if (!l->wordWrap() && !l->text().isEmpty()) {
+      const int needed = l->fontMetrics().horizontalAdvance(l->text()) + 1;
+      if (needed > l->width()) l->resize(needed, l->height());
+    }
+  }
+
   // Radio buttons: one exclusive group per container (empty: the window).
   if (c.kind == Kind::RadioButton) {
     const QString container = w->property(kContainer).toString();
@@ -662,6 +672,13 @@ void ShowWindow(QWidget* w) {
   else w->show();
   w->raise();
   w->activateWindow();
+}
+
+void Deselect(QRadioButton* button) {
+  QButtonGroup* group = button->group();
+  if (group) group->setExclusive(false);
+  button->setChecked(false);
+  if (group) group->setExclusive(true);
 }
 
 }  // namespace Gui

@@ -192,4 +192,8 @@ W* SharedWindowInstance() {
 // Requests and shows: makes a hidden window visible and brings it to the front.
 void ShowWindow(QWidget* w);
 
+// Deselects a radio button from code, also the selected one of its exclusive
+// group (which then has none selected); no handler runs.
+void Deselect(QRadioButton* button);
+
 }  // namespace Gui

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "eos/Globals.h"
 
@@ -62,6 +64,8 @@ TEST(Properties, EnthalpyAndEntropyTendToZeroAtReferenceTemperature) {
 struct State {
   double T, Vm;
 };
+
+void PrintTo(const State& s, std::ostream* os) { *os << s.T << " K, " << s.Vm << " cm3/mol"; }
 
 // Gas, dense liquid, supercritical fluid and a near-critical state.
 const State kStates[] = {{300, 24800},
@@ -136,7 +140,12 @@ TEST_P(Identities, FugacityFollowsFromGibbsEnergy) {
   EXPECT_NEAR(std::log(Span_Fugacity(s.T, p, s.Vm) / p), lnPhi, 1e-10 + 1e-10 * std::fabs(lnPhi));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, Identities, ::testing::ValuesIn(kStates));
+INSTANTIATE_TEST_SUITE_P(States, Identities, ::testing::ValuesIn(kStates),
+                         [](const ::testing::TestParamInfo<State>& info) {
+                           // e.g. T300K_V24800: the state in whole units
+                           return "T" + std::to_string(static_cast<int>(info.param.T)) + "K_V" +
+                                  std::to_string(static_cast<int>(info.param.Vm));
+                         });
 
 // ---- Phase equilibrium consistency ----------------------------------------------------------
 

@@ -546,6 +546,25 @@ class MachineryTest : public QObject {
     }
   }
 
+  // A one-line label keeps its whole static text: it extends to the right
+  // when the text is wider than its box; a wrapping label keeps its box.
+  void oneLineLabelShowsItsWholeText() {
+    const Gui::BuiltWindow narrow(oneLabel({{"Name", "L"}, {"Left", 5}, {"Top", 5}, {"Width", 60},
+                                            {"Height", 25}, {"Text", "Software Package"},
+                                            {"FontName", "Arial"}, {"FontSize", 18}}));
+    auto* l = narrow.control<Gui::Label>("L");
+    QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->width());
+    QCOMPARE(l->x(), 5);
+    QCOMPARE(l->height(), 25);
+    const Gui::BuiltWindow wide(oneLabel({{"Name", "L"}, {"Width", 300}, {"Height", 25},
+                                          {"Text", "fits"}, {"FontSize", 18}}));
+    QCOMPARE(wide.control<Gui::Label>("L")->width(), 300);
+    const Gui::BuiltWindow wrapping(oneLabel({{"Name", "L"}, {"Width", 60}, {"Height", 60},
+                                              {"Multiline", 1}, {"Text", "Software Package"},
+                                              {"FontSize", 18}}));
+    QCOMPARE(wrapping.control<Gui::Label>("L")->width(), 60);
+  }
+
   void listBoxRows() {
     Gui::ListBox* box = machinery()->ListBox1();
     QCOMPARE(box->LastIndex(), -1);

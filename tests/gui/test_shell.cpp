@@ -517,8 +517,6 @@ void ShellTest::textsFitTheirBoxes() {
   QVERIFY(!Gui::Test::RenderToPng(s, "shell_selection").isEmpty());
   for (QWidget* w : {static_cast<QWidget*>(start), static_cast<QWidget*>(s)}) {
     for (const TextFit& f : TextFits(w)) {
-      if (w == start && f.name == "StaticText2")
-        QEXPECT_FAIL("", "the package line at 18 px is 221 px wide, its box 215", Continue);
       QVERIFY2(f.fits, qPrintable(f.detail));
     }
   }

@@ -1,21 +1,11 @@
 #include "windows/state/TemperatureWindow.h"
 
-#include <QButtonGroup>
-
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
 #include "windows/state/MathAnalT.h"
 
 namespace {
-
-// Deselects a radio button of an exclusive group from code (no handler runs).
-void deselect(QRadioButton* button) {
-  QButtonGroup* group = button->group();
-  if (group) group->setExclusive(false);
-  button->setChecked(false);
-  if (group) group->setExclusive(true);
-}
 
 const QString kKelvin = QStringLiteral("Kelvin");
 const QString kCelsius = QStringLiteral("˚Celsius");
@@ -184,8 +174,8 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
 }
 
 void TemperatureWindow::dataEntry_TextChange() {
-  deselect(Choice0());
-  deselect(Choice1());
+  Gui::Deselect(Choice0());
+  Gui::Deselect(Choice1());
   dataEntryT()->setText(QString());
   Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
   if (Globals::MolarVol > 0) {
@@ -202,8 +192,8 @@ void TemperatureWindow::dataEntry_TextChange() {
 // Below the critical pressure the saturated volumes at that pressure bound the
 // molar volume of each phase.
 void TemperatureWindow::dataEntry1_TextChange() {
-  deselect(Choice0());
-  deselect(Choice1());
+  Gui::Deselect(Choice0());
+  Gui::Deselect(Choice1());
   Result()->setText(QString());
   warning()->setText(QString());
   Globals::PresMPa = Gui::TextNumber(dataEntry1()->text());
@@ -243,9 +233,9 @@ void TemperatureWindow::Celsius_Action() { showResultIn(true); }
 
 // Keeps the start temperature in dataEntryT and the shared state.
 void TemperatureWindow::Clear_Action() {
-  deselect(Choice0());
-  deselect(Choice1());
-  deselect(Celsius());
+  Gui::Deselect(Choice0());
+  Gui::Deselect(Choice1());
+  Gui::Deselect(Celsius());
   Kelvin()->setChecked(true);
   StaticText4()->setText(kKelvin);  // the unit now selected, also for the next result
   dataEntry()->setText(QString());

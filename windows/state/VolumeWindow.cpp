@@ -1,23 +1,9 @@
 #include "windows/state/VolumeWindow.h"
 
-#include <QButtonGroup>
-
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
 #include "windows/state/MathAnal.h"
-
-namespace {
-
-// Deselects a radio button of an exclusive group from code (no handler runs).
-void deselect(QRadioButton* button) {
-  QButtonGroup* group = button->group();
-  if (group) group->setExclusive(false);
-  button->setChecked(false);
-  if (group) group->setExclusive(true);
-}
-
-}  // namespace
 
 VolumeWindow::VolumeWindow() : BuiltWindow(Definition()) {}
 
@@ -228,8 +214,8 @@ void VolumeWindow::Clear_Action() {
   dataEntryP()->setText(QString());
   dataEntryV()->setText(QString());
   emptyResults();
-  deselect(Choice0());
-  deselect(Choice1());
+  Gui::Deselect(Choice0());
+  Gui::Deselect(Choice1());
   warning()->setText(QString());
 }
 
