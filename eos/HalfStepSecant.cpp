@@ -60,7 +60,9 @@ double HalfStepSecant(SecantVariant variant, const std::function<double(double)>
     }
 
     fx = f(x);
-    if (std::fabs(s) > SecantStepLimit) return 0;
+    // A step beyond the limit, or one that is not a number (f exactly 0 at
+    // both points gives 0/0), ends the search as failed.
+    if (!(std::fabs(s) <= SecantStepLimit)) return 0;
     if (std::fabs(s / x) < SecantTolerance || fx == 0) return x;
   }
   return 0;

@@ -24,7 +24,7 @@ constexpr double SecantStepLimit = 1e300;
 
 // Root of f searched from the start points x1 (evaluated first) and x2.
 // Returns the root, or 0 when no pass met the tolerance or a step exceeded
-// SecantStepLimit. Calls Globals::Yield() once per pass.
+// SecantStepLimit or was not a number. Calls Globals::Yield() once per pass.
 double HalfStepSecant(SecantVariant variant, const std::function<double(double)>& f,
                       double x1, double x2);
 

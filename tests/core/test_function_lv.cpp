@@ -94,9 +94,12 @@ TEST_F(FunctionLV, ResultIsTheDifferenceOfTheWrittenFugacities) {
   ExpectPhase(1, 250, 1.7, Span_Volume(250, 1.7, SaturationV(0, 250) + 10));
   // The same call again gives the same result and elements.
   const double volumes[2] = {MolarVolumes[0], MolarVolumes[1]};
+  const double fugacities[2] = {Fugacity[0], Fugacity[1]};
   EXPECT_EQ(Function_LV(250, 1.7), result);
   EXPECT_EQ(MolarVolumes[0], volumes[0]);
   EXPECT_EQ(MolarVolumes[1], volumes[1]);
+  EXPECT_EQ(Fugacity[0], fugacities[0]);
+  EXPECT_EQ(Fugacity[1], fugacities[1]);
 }
 
 TEST_F(FunctionLV, NonPositiveArgumentsLeaveTheArraysAsTheyWere) {

@@ -155,6 +155,17 @@ TEST(HalfStepSecant, HugeStepFailsAtOnce) {
   EXPECT_EQ(run.points.size(), 3u);  // the point is still evaluated
 }
 
+// f exactly 0 at both start points leaves no secant (0/0): the search fails
+// with 0 instead of returning a point that is not a number.
+TEST(HalfStepSecant, NoSecantThroughTwoZerosFails) {
+  const SearchRun run = RunSearch(SecantVariant::Volume, [](double) { return 0.0; }, 50, 50.1);
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.passes, 1);
+  EXPECT_EQ(Span_Volume(0, 0, 50), 0);
+  EXPECT_EQ(Span_Volume(-5, 0, 50), 0);
+  EXPECT_EQ(Span_Temperature(0, 0, 300), 0);
+}
+
 // ---- Span_Volume and Span_Temperature --------------------------------------------
 
 struct StateCase {

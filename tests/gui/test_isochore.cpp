@@ -12,6 +12,7 @@
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "support/RenderPng.h"
+#include "support/WindowTestKit.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/IsochoreExport.h"
 #include "windows/state/PressuresWindow.h"
@@ -22,12 +23,6 @@ const QString kPutNumber = QStringLiteral("put number");
 
 int yields = 0;
 void CountYield() { ++yields; }
-
-void CloseAndDelete(QWidget* w) {
-  if (!w) return;
-  w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QByteArray ReadFile(const QString& name) {
   QFile f(name);
@@ -57,7 +52,7 @@ class TestIsochore : public QObject {
   Q_OBJECT
 
   Isochore* w = nullptr;
-  QStringList errors;
+  Gui::Test::ErrorLog errors;
   QTemporaryDir dir;
   QString startDir;
 
@@ -80,11 +75,8 @@ class TestIsochore : public QObject {
     return cells;
   }
   void reactivate() {
-    PressuresWindow* other = Windows::PressuresWindow();
-    Gui::ShowWindow(other);
-    QVERIFY(QTest::qWaitForWindowActive(other));
-    Gui::ShowWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(Gui::Test::ShowActive(Windows::PressuresWindow()));
+    QVERIFY(Gui::Test::ShowActive(w));
   }
   QStringList filesHere() const { return QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
@@ -93,7 +85,6 @@ class TestIsochore : public QObject {
     QVERIFY(dir.isValid());
     startDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    Gui::SetErrorReporter([this](const QString& m) { errors << m; });
   }
 
   void cleanupTestCase() { QDir::setCurrent(startDir); }
@@ -112,9 +103,8 @@ class TestIsochore : public QObject {
   }
 
   void cleanup() {
-    CloseAndDelete(Windows::PressuresWindow());
-    CloseAndDelete(w);
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    Gui::Test::CloseAllWindows();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.text()));
   }
 
   void activationShowsVolumeAndHeadings() {
@@ -445,13 +435,16 @@ class TestIsochore : public QObject {
     calculateWith({"0", "100", "10"});
     QTest::mouseClick(w->Export(), Qt::LeftButton);
     QVERIFY(!Gui::Test::RenderToPng(w, "isochore_window").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
     QVERIFY(QDir().mkdir("50.txt"));
     Globals::MolarVol = 50;
     reactivate();
     calculateWith({"-5", "100", "0"});
     QVERIFY(!Gui::Test::RenderToPng(w, "isochore_window_refused").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
     exportWith({"0", "100", "10"});
     QVERIFY(!Gui::Test::RenderToPng(w, "isochore_window_export_failed").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 };
 

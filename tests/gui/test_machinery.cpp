@@ -15,6 +15,7 @@
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
 #include "support/RenderPng.h"
+#include "support/WindowTestKit.h"
 
 namespace {
 
@@ -258,10 +259,7 @@ class MenuWindow : public Gui::BuiltWindow {
 
 namespace {
 
-void closeAndDelete(QWidget* w) {
-  if (w) w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using Gui::Test::CloseAndDelete;
 
 MachineryWindow* machinery() { return Gui::SharedWindowInstance<MachineryWindow>(); }
 
@@ -274,19 +272,15 @@ Gui::WindowDef oneLabel(Layout::PropertyList props) {
 
 class MachineryTest : public QObject {
   Q_OBJECT
-  QStringList reported;
+  Gui::Test::ErrorLog reported;
 
  private slots:
   void init() {
     counts = Counters{};
     reported.clear();
-    Gui::SetErrorReporter([this](const QString& m) { reported << m; });
   }
   void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<Gui::BuiltWindow*>(w)) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Gui::SetErrorReporter(nullptr);
+    Gui::Test::CloseAllWindows();
     Pictures::SetOpener(nullptr);
   }
 
@@ -404,7 +398,7 @@ class MachineryTest : public QObject {
     w->b2()->click();
     Globals::TempKelvin = 321.5;
     QPointer<MachineryWindow> old = w;
-    closeAndDelete(w);
+    CloseAndDelete(w);
     QVERIFY(old.isNull());
     MachineryWindow* again = machinery();
     QVERIFY(again->isVisible());
@@ -507,15 +501,15 @@ class MachineryTest : public QObject {
     MachineryWindow* w = machinery();
     QTest::mouseClick(w->other(), Qt::LeftButton);
     QCOMPARE(counts.other, 1);
-    QCOMPARE(reported, QStringList{QStringLiteral("other failed")});
+    QCOMPARE(reported.messages(), QStringList{QStringLiteral("other failed")});
     QTest::mouseClick(w->calculate(), Qt::LeftButton);
     QCOMPARE(counts.calculate, 1);
     Gui::RunGuarded([] { throw 42; });
-    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported.messages().size(), 2);
     bool ran = false;
     Gui::RunGuarded([&] { ran = true; });
     QVERIFY(ran);
-    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported.messages().size(), 2);
   }
 
   void unknownOrMistypedPropertyThrows_data() {
@@ -606,11 +600,11 @@ class MachineryTest : public QObject {
     auto* w = Gui::SharedWindowInstance<PictureWindow<1>>();
     QVERIFY(w->Canvas1()->backdrop() == nullptr);
     QCOMPARE(opens, 1);
-    closeAndDelete(w);
+    CloseAndDelete(w);
     w = Gui::SharedWindowInstance<PictureWindow<1>>();
     QCOMPARE(opens, 2);
     QVERIFY(w->Canvas1()->backdrop() == nullptr);
-    closeAndDelete(w);
+    CloseAndDelete(w);
     Pictures::SetOpener([&](const QString& name) {
       ++opens;
       return Pictures::OpenFromResources(name);
@@ -635,7 +629,7 @@ class MachineryTest : public QObject {
     const QPixmap* shown = first->Canvas1()->backdrop();
     QVERIFY(shown && !shown->isNull());
     QCOMPARE(second->control<Gui::Canvas>("Other")->backdrop(), shown);
-    closeAndDelete(first);
+    CloseAndDelete(first);
     first = Gui::SharedWindowInstance<PictureWindow<2>>();
     QCOMPARE(first->Canvas1()->backdrop(), shown);
     QCOMPARE(opened.size(), 1);
@@ -722,7 +716,7 @@ class MachineryTest : public QObject {
     auto* w = Gui::SharedWindowInstance<LoopWindow>();
     QPointer<LoopWindow> alive = w;
     QTest::mouseClick(w->run(), Qt::LeftButton);
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join(';')));
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.text()));
     QVERIFY(w->isClosed());
     QVERIFY(!alive.isNull());  // still there once the handler has finished
     QCOMPARE(alive->Status()->text(), QStringLiteral("3"));
@@ -742,7 +736,8 @@ class MachineryTest : public QObject {
     QCOMPARE(w->height(), 100 + bar->height());
     QCOMPARE(w->contentArea()->y(), bar->height());
     Gui::Test::RenderToPng(w, "machinery_menu");
-    closeAndDelete(w);
+    CO2_VERIFY_TEXTS_FIT(w);
+    CloseAndDelete(w);
     QVERIFY(bar->parentWidget() == nullptr);
     QCOMPARE(bar->actions().size(), 1);
     w = Gui::SharedWindowInstance<MenuWindow>();
@@ -761,6 +756,7 @@ class MachineryTest : public QObject {
     QVERIFY(!path.isEmpty());
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QImage(path).size(), w->size());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 };
 

@@ -8,10 +8,15 @@
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "support/RenderPng.h"
+#include "support/WindowTestKit.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/PressuresWindow.h"
 
 namespace {
+
+using Gui::Test::CloseAndDelete;
+using Gui::Test::TypeInto;
+using Gui::Test::UserSelect;
 
 const QString kWarning = QStringLiteral("warning: put a number for temperature and molar volume");
 
@@ -21,33 +26,15 @@ QString LimitLine(const char* phase, double volume) {
          Gui::NumberText(volume) + QStringLiteral(" cm³/mol");
 }
 
-void CloseAndDelete(QWidget* w) {
-  if (!w) return;
-  w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }  // namespace
 
 class TestPressures : public QObject {
   Q_OBJECT
 
   PressuresWindow* w = nullptr;
-  QStringList errors;
-
-  void type(QLineEdit* field, const QString& text) {
-    field->selectAll();
-    if (!field->text().isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-  }
-  void chooseCelsius() { QTest::mouseClick(w->Celsius(), Qt::LeftButton, {}, QPoint(8, w->Celsius()->height() / 2)); }
-  void chooseKelvin() { QTest::mouseClick(w->Kelvin(), Qt::LeftButton, {}, QPoint(8, w->Kelvin()->height() / 2)); }
+  Gui::Test::ErrorLog errors;
 
  private slots:
-  void initTestCase() {
-    Gui::SetErrorReporter([this](const QString& m) { errors << m; });
-  }
-
   void init() {
     Globals::InitSharedState();
     errors.clear();
@@ -56,9 +43,8 @@ class TestPressures : public QObject {
   }
 
   void cleanup() {
-    CloseAndDelete(Windows::Isochore());
-    CloseAndDelete(w);
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    Gui::Test::CloseAllWindows();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.text()));
   }
 
   void startsAsLaidOut() {
@@ -105,9 +91,9 @@ class TestPressures : public QObject {
     QFETCH(QString, outcome);
     QFETCH(double, kelvin);
 
-    if (celsius) chooseCelsius();
-    type(w->dataEntry(), volume);
-    type(w->dataEntry1(), temperature);
+    if (celsius) UserSelect(w->Celsius());
+    TypeInto(w->dataEntry(), volume);
+    TypeInto(w->dataEntry1(), temperature);
     Globals::PresMPa = -123;  // what an earlier window left
     w->Result()->setText(QStringLiteral("before"));
     QTest::mouseClick(w->calculate(), Qt::LeftButton);
@@ -135,28 +121,28 @@ class TestPressures : public QObject {
 
   // Known points of the equation: the dilute gas and the saturated vapour at 300 K.
   void pressureMatchesKnownValues() {
-    type(w->dataEntry(), "24800");
-    type(w->dataEntry1(), "300");
+    TypeInto(w->dataEntry(), "24800");
+    TypeInto(w->dataEntry1(), "300");
     w->calculate()->click();
     QVERIFY(std::abs(Globals::PresMPa - 0.1001) < 1e-4);
-    type(w->dataEntry(), Gui::NumberText(44009.79018 / 268.584));
+    TypeInto(w->dataEntry(), Gui::NumberText(44009.79018 / 268.584));
     w->calculate()->click();
     QVERIFY(std::abs(Globals::PresMPa - 6.71308) < 1e-4);
   }
 
   void returnKeyCalculates() {
-    type(w->dataEntry(), "100");
-    type(w->dataEntry1(), "300");
+    TypeInto(w->dataEntry(), "100");
+    TypeInto(w->dataEntry1(), "300");
     QTest::keyClick(w->dataEntry1(), Qt::Key_Return);
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Pressure(300, 100)));
   }
 
   void noResultTurnsBlackAgain() {
-    type(w->dataEntry(), "14.999");
-    type(w->dataEntry1(), "300");
+    TypeInto(w->dataEntry(), "14.999");
+    TypeInto(w->dataEntry1(), "300");
     w->calculate()->click();
     QCOMPARE(Gui::textColor(w->Result()), 0xFF0000u);
-    type(w->dataEntry(), "15");
+    TypeInto(w->dataEntry(), "15");
     QVERIFY(w->Result()->text().isEmpty());
     QCOMPARE(Gui::textColor(w->Result()), 0xFF0000u);  // edits leave colour and size
     QCOMPARE(Gui::textSize(w->Result()), 14.0);
@@ -168,8 +154,8 @@ class TestPressures : public QObject {
 
   void negativePressureShownBlack() {
     // Inside the two-phase loop of the equation the pressure turns negative.
-    type(w->dataEntry(), "45");
-    type(w->dataEntry1(), "220");
+    TypeInto(w->dataEntry(), "45");
+    TypeInto(w->dataEntry1(), "220");
     w->calculate()->click();
     QVERIFY(Globals::PresMPa < 0);
     QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(220, 45));
@@ -191,7 +177,7 @@ class TestPressures : public QObject {
     QFETCH(QString, hint);
     w->Result()->setText("1");
     w->warning()->setText("w");
-    type(w->dataEntry(), volume);
+    TypeInto(w->dataEntry(), volume);
     QCOMPARE(w->Density()->text(), hint);
     QCOMPARE(Globals::MolarVol, Gui::TextNumber(volume));
     QVERIFY(w->Result()->text().isEmpty());
@@ -220,8 +206,8 @@ class TestPressures : public QObject {
     QFETCH(bool, celsius);
     QFETCH(bool, shown);
     QFETCH(double, kelvin);
-    if (celsius) chooseCelsius();
-    type(w->dataEntry1(), temperature);
+    if (celsius) UserSelect(w->Celsius());
+    TypeInto(w->dataEntry1(), temperature);
     QCOMPARE(Globals::TempKelvin, Gui::TextNumber(temperature) + (celsius ? 273.15 : 0));
     if (!shown) {
       QVERIFY(w->temperaturelimit()->text().isEmpty());
@@ -247,18 +233,18 @@ class TestPressures : public QObject {
     QCOMPARE(w->warning()->text(), kWarning);
     w->Result()->setFocus();
     QCOMPARE(w->warning()->text(), kWarning);
-    type(w->dataEntry(), "100");
+    TypeInto(w->dataEntry(), "100");
     QVERIFY(w->warning()->text().isEmpty());
 
     w->calculate()->click();
     QCOMPARE(w->warning()->text(), kWarning);
-    type(w->dataEntry1(), "300");
+    TypeInto(w->dataEntry1(), "300");
     QVERIFY(w->warning()->text().isEmpty());
 
     w->dataEntry()->clear();
     w->calculate()->click();
     QCOMPARE(w->warning()->text(), kWarning);
-    chooseCelsius();
+    UserSelect(w->Celsius());
     QVERIFY(w->warning()->text().isEmpty());
 
     w->calculate()->click();
@@ -268,13 +254,13 @@ class TestPressures : public QObject {
   }
 
   void celsiusAfterTypingComputesInNewUnit() {
-    type(w->dataEntry(), "100");
-    type(w->dataEntry1(), "300");
+    TypeInto(w->dataEntry(), "100");
+    TypeInto(w->dataEntry1(), "300");
     w->calculate()->click();
     QVERIFY(!w->Result()->text().isEmpty());
     const QString liquidAt300 = w->liquidlimit()->text();
 
-    chooseCelsius();
+    UserSelect(w->Celsius());
     QCOMPARE(w->StaticText4()->text(), QStringLiteral("˚Celsius"));
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->warning()->text().isEmpty());
@@ -287,16 +273,16 @@ class TestPressures : public QObject {
     QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(573.15, 100));
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Pressure(573.15, 100)));
 
-    chooseKelvin();
+    UserSelect(w->Kelvin());
     QCOMPARE(w->StaticText4()->text(), QStringLiteral("Kelvin"));
     QVERIFY(w->Result()->text().isEmpty());
     QCOMPARE(Globals::TempKelvin, 573.15);  // until the entry is read again
   }
 
   void clearEmptiesAndSelectsKelvin() {
-    chooseCelsius();
-    type(w->dataEntry(), "100");
-    type(w->dataEntry1(), "10");
+    UserSelect(w->Celsius());
+    TypeInto(w->dataEntry(), "100");
+    TypeInto(w->dataEntry1(), "10");
     w->calculate()->click();
     const double molarVol = Globals::MolarVol, kelvin = Globals::TempKelvin, pressure = Globals::PresMPa;
     const QString density = w->Density()->text();
@@ -321,14 +307,14 @@ class TestPressures : public QObject {
     QCOMPARE(Globals::PresMPa, pressure);
 
     // The next entry is read in kelvin.
-    type(w->dataEntry(), "100");
-    type(w->dataEntry1(), "300");
+    TypeInto(w->dataEntry(), "100");
+    TypeInto(w->dataEntry1(), "300");
     w->calculate()->click();
     QCOMPARE(Globals::TempKelvin, 300.0);
   }
 
   void isochoreButtonOpensOnTypedVolume() {
-    type(w->dataEntry(), "123.5");
+    TypeInto(w->dataEntry(), "123.5");
     QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
     Isochore* iso = Windows::Isochore();
     QVERIFY(QTest::qWaitForWindowActive(iso));
@@ -345,8 +331,8 @@ class TestPressures : public QObject {
   }
 
   void reopenedWindowStartsFresh() {
-    type(w->dataEntry(), "100");
-    chooseCelsius();
+    TypeInto(w->dataEntry(), "100");
+    UserSelect(w->Celsius());
     CloseAndDelete(w);
     w = Windows::PressuresWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -357,18 +343,21 @@ class TestPressures : public QObject {
   }
 
   void render() {
-    type(w->dataEntry(), "400");
-    type(w->dataEntry1(), "280");
+    TypeInto(w->dataEntry(), "400");
+    TypeInto(w->dataEntry1(), "280");
     w->calculate()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window").isEmpty());
-    type(w->dataEntry(), "14");
+    CO2_VERIFY_TEXTS_FIT(w);
+    TypeInto(w->dataEntry(), "14");
     w->calculate()->click();
-    chooseCelsius();
+    UserSelect(w->Celsius());
     w->calculate()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window_no_result").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
     w->dataEntry()->clear();
     w->calculate()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window_warning").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 };
 

@@ -4,14 +4,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -19,6 +16,7 @@
 #include <cstdint>
 
 #include "support/RenderPng.h"
+#include "support/WindowTestKit.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Runtime.h"
@@ -29,8 +27,12 @@
 
 namespace {
 
+using Gui::Test::FlushDeletes;
+using Gui::Test::ShowActive;
+using Gui::Test::UserSelect;
+using Gui::Test::VisibleText;
+
 App* theApp = nullptr;
-QStringList reportedErrors;
 
 QList<QWidget*> VisibleWindows() {
   QList<QWidget*> result;
@@ -46,25 +48,11 @@ QStringList VisibleTitles() {
   return titles;
 }
 
-void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 // Closes every window but the start window.
 void CloseProcedureWindows() {
   for (QWidget* w : VisibleWindows())
     if (!dynamic_cast<Start*>(w)) w->close();
   FlushDeletes();
-}
-
-bool Activate(QWidget* w) {
-  w->show();
-  w->raise();
-  w->activateWindow();
-  return QTest::qWaitForWindowActive(w);
-}
-
-// A user's click on a radio button (near its indicator, where it reacts).
-void UserSelect(QRadioButton* b) {
-  QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
 }
 
 int SelectionInstances() {
@@ -86,54 +74,11 @@ void PressKey(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModif
   QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
 }
 
-// The text of a label after the last visible character.
-QString VisibleText(const QString& text) {
-  QString t = text;
-  while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-  return t;
-}
-
-// Whether the text of each label, radio button and push button of a window
-// fits its box at the window's fonts.
-struct TextFit {
-  QString name;
-  bool fits;
-  QString detail;
-};
-
-QList<TextFit> TextFits(QWidget* window) {
-  QList<TextFit> fits;
-  for (QLabel* l : window->findChildren<QLabel*>()) {
-    const QFontMetrics fm(l->font());
-    const QString text = VisibleText(l->text());
-    QSize need;
-    if (l->wordWrap())
-      need = fm.boundingRect(QRect(0, 0, l->width(), INT_MAX), Qt::TextWordWrap | Qt::AlignLeft, text).size();
-    else
-      need = fm.boundingRect(QRect(0, 0, INT_MAX / 2, INT_MAX / 2), Qt::AlignLeft, text).size();
-    fits << TextFit{l->objectName(), need.width() <= l->width() && need.height() <= l->height(),
-                    QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6 (%7)")
-                        .arg(l->objectName(), text).arg(need.width()).arg(need.height())
-                        .arg(l->width()).arg(l->height()).arg(QFontInfo(l->font()).family())};
-  }
-  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-    // A radio button needs its indicator and caption side by side; a push
-    // button's hint holds a style minimum width, so there the caption counts.
-    const QFontMetrics fm(b->font());
-    const bool isPush = qobject_cast<QPushButton*>(b) != nullptr;
-    const QSize need(isPush ? fm.horizontalAdvance(b->text()) + 8 : b->sizeHint().width(), fm.height());
-    fits << TextFit{b->objectName(), need.width() <= b->width() && need.height() <= b->height(),
-                    QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
-                        .arg(b->objectName(), b->text()).arg(need.width()).arg(need.height())
-                        .arg(b->width()).arg(b->height())};
-  }
-  return fits;
-}
-
 }  // namespace
 
 class ShellTest : public QObject {
   Q_OBJECT
+  Gui::Test::ErrorLog reportedErrors;
 
  private slots:
   void initTestCase();
@@ -163,7 +108,6 @@ class ShellTest : public QObject {
 };
 
 void ShellTest::initTestCase() {
-  Gui::SetErrorReporter([](const QString& m) { reportedErrors << m; });
   QVERIFY(VisibleWindows().isEmpty());
   Globals::WindowChoice = 5;  // start-up resets the shared state
   theApp->startUp();
@@ -173,7 +117,7 @@ void ShellTest::init() { reportedErrors.clear(); }
 
 void ShellTest::cleanup() {
   CloseProcedureWindows();
-  QVERIFY2(reportedErrors.isEmpty(), qPrintable(reportedErrors.join('\n')));
+  QVERIFY2(reportedErrors.isEmpty(), qPrintable(reportedErrors.text()));
 }
 
 void ShellTest::startUpShowsOnlyTheStartWindow() {
@@ -270,7 +214,7 @@ void ShellTest::editItemsWorkOnTheFocusedTextField() {
   box->addWidget(readOnly);
   readOnly->setText("300");
   readOnly->setReadOnly(true);
-  QVERIFY(Activate(&host));
+  QVERIFY(ShowActive(&host));
   field->setFocus();
   QTest::keyClicks(field, "12.5");
 
@@ -327,7 +271,7 @@ void ShellTest::editItemsWorkOnTheFocusedTextField() {
 
 void ShellTest::editItemsDisabledWithoutTextField() {
   Start* start = Windows::Start();
-  QVERIFY(Activate(start));
+  QVERIFY(ShowActive(start));
   QApplication::clipboard()->setText("7");
   MenuBar1* bar = Windows::MenuBar1();
   bar->updateEditItems();
@@ -380,12 +324,12 @@ void ShellTest::startWindowTexts() {
 
 void ShellTest::returnPressesNext() {
   Start* start = Windows::Start();
-  QVERIFY(Activate(start));
+  QVERIFY(ShowActive(start));
   PressKey(start, Qt::Key_Return);
   QCOMPARE(VisibleTitles(), (QStringList{"Procedures", "Start"}));
   // Return in the selection presses its own "next": nothing selected, nothing opens.
   Selection* s = Windows::Selection();
-  QVERIFY(Activate(s));
+  QVERIFY(ShowActive(s));
   PressKey(s, Qt::Key_Enter);
   QCOMPARE(VisibleTitles(), (QStringList{"Procedures", "Start"}));
 }
@@ -515,21 +459,18 @@ void ShellTest::textsFitTheirBoxes() {
   QVERIFY(s->contentArea()->width() == 315 || s->contentArea()->width() == 320);
   QCOMPARE(s->windowTitle(), QStringLiteral("Procedures"));
   QVERIFY(!Gui::Test::RenderToPng(s, "shell_selection").isEmpty());
-  for (QWidget* w : {static_cast<QWidget*>(start), static_cast<QWidget*>(s)}) {
-    for (const TextFit& f : TextFits(w)) {
-      QVERIFY2(f.fits, qPrintable(f.detail));
-    }
-  }
+  CO2_VERIFY_TEXTS_FIT(start);
+  CO2_VERIFY_TEXTS_FIT(s);
 }
 
 void ShellTest::quitKeyFromEveryWindow() {
   QAction* quit = Windows::MenuBar1()->item("FileQuit");
   QSignalSpy spy(quit, &QAction::triggered);
   Windows::Start()->continue1()->click();
-  QVERIFY(Activate(Windows::Selection()));
+  QVERIFY(ShowActive(Windows::Selection()));
   PressKey(Windows::Selection(), Qt::Key_Q, Qt::ControlModifier);
   QCOMPARE(spy.count(), 1);
-  QVERIFY(Activate(Windows::Start()));
+  QVERIFY(ShowActive(Windows::Start()));
   PressKey(Windows::Start(), Qt::Key_Q, Qt::ControlModifier);
   QCOMPARE(spy.count(), 2);
   // Outside the event loop quitting ends nothing: the windows are still there.
@@ -556,7 +497,7 @@ void ShellTest::closingStartWindowLeavesTheRest() {
   QVERIFY(!VisibleTitles().contains("Start"));
   // The quit key still works without a window that shows the menu bar.
   QSignalSpy spy(bar->item("FileQuit"), &QAction::triggered);
-  QVERIFY(Activate(s));
+  QVERIFY(ShowActive(s));
   PressKey(s, Qt::Key_Q, Qt::ControlModifier);
   QCOMPARE(spy.count(), 1);
 }
@@ -569,7 +510,7 @@ void ShellTest::quitEndsTheRunWithoutQuestion() {
   auto* field = new QLineEdit(&host);
   new QVBoxLayout(&host);
   host.layout()->addWidget(field);
-  QVERIFY(Activate(&host));
+  QVERIFY(ShowActive(&host));
   field->setFocus();
   QTest::keyClicks(field, "250");
   const QStringList filesBefore = QDir::current().entryList(QDir::Files);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/support/RenderPng.h"
+#include "tests/support/WindowTestKit.h"
 #include "app/BuiltWindow.h"
 #include "app/Runtime.h"
 #include "app/Selection.h"
@@ -15,23 +16,9 @@
 
 namespace {
 
-// Replaces the field's text as a user would (selection, then typing or
-// deleting), so that its text-changed handler runs.
-void typeInto(QLineEdit* field, const QString& text) {
-  field->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(field, Qt::Key_Backspace);
-  else
-    QTest::keyClicks(field, text);
-}
-
-// A number as text that reads back as exactly the same double.
-QString exact(double value) { return QString::number(value, 'g', 17); }
-
-void activate(QWidget* w) {
-  QEvent e(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(w, &e);
-}
+using Gui::Test::ExactText;
+using Gui::Test::RunActivation;
+using Gui::Test::TypeInto;
 
 enum Approach { None, Automatic, Manual };
 
@@ -40,7 +27,7 @@ enum Approach { None, Automatic, Manual };
 class TemperatureWindowTest : public QObject {
   Q_OBJECT
 
-  QStringList errors_;
+  Gui::Test::ErrorLog errors_;
 
   TemperatureWindow* open() {
     TemperatureWindow* w = Windows::TemperatureWindow();
@@ -53,31 +40,26 @@ class TemperatureWindowTest : public QObject {
   TemperatureWindow* calculate(const QString& volume, const QString& pressure,
                                Approach approach, const QString& manualStart = QString()) {
     TemperatureWindow* w = open();
-    typeInto(w->dataEntry(), volume);
-    typeInto(w->dataEntry1(), pressure);
+    TypeInto(w->dataEntry(), volume);
+    TypeInto(w->dataEntry1(), pressure);
     if (approach == Automatic) w->Choice0()->click();
     if (approach == Manual) {
       w->Choice1()->click();
-      typeInto(w->dataEntryT(), manualStart);
+      TypeInto(w->dataEntryT(), manualStart);
     }
     w->calculate()->click();
     return w;
   }
 
  private slots:
-  void initTestCase() {
-    Gui::SetErrorReporter([this](const QString& m) { errors_ << m; });
-  }
-
   void init() {
     Globals::InitSharedState();
     errors_.clear();
   }
 
   void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join("; ")));
+    Gui::Test::CloseAllWindows();
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
     Globals::SetYieldHook(nullptr);
   }
 
@@ -113,7 +95,7 @@ class TemperatureWindowTest : public QObject {
     for (QLabel* l : {w->Result(), w->warning(), w->pressurelimit(), w->liquidlimit(),
                       w->vapourlimit()})
       QVERIFY(l->text().isEmpty());
-    activate(w);
+    RunActivation(w);
     QCOMPARE(w->StaticText1()->text(), QString("cm³/mol"));
     QCOMPARE(w->StaticText7()->text(), QString("Kelvin"));
   }
@@ -138,7 +120,7 @@ class TemperatureWindowTest : public QObject {
     TemperatureWindow* w = calculate("300", "3", Manual, "250");
     QVERIFY(!w->Result()->text().isEmpty());
     w->warning()->setText("old");
-    typeInto(w->dataEntry(), typed);
+    TypeInto(w->dataEntry(), typed);
     QCOMPARE(Globals::MolarVol, stored);
     QCOMPARE(w->Density()->text(), density);
     QVERIFY(!w->Choice0()->isChecked());
@@ -162,10 +144,10 @@ class TemperatureWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(bool, hint);
     TemperatureWindow* w = open();
-    typeInto(w->dataEntryT(), "260");
+    TypeInto(w->dataEntryT(), "260");
     w->Choice1()->click();
-    typeInto(w->dataEntry1(), "5");
-    typeInto(w->dataEntry1(), typed);
+    TypeInto(w->dataEntry1(), "5");
+    TypeInto(w->dataEntry1(), typed);
     const double p = Gui::TextNumber(typed);
     QCOMPARE(Globals::PresMPa, p);
     QCOMPARE(w->dataEntryT()->text(), QString("260"));
@@ -211,7 +193,7 @@ class TemperatureWindowTest : public QObject {
     TemperatureWindow* w = calculate("300", "3", Manual, "250");
     QVERIFY(!w->Result()->text().isEmpty());
     w->warning()->setText("x");
-    typeInto(w->dataEntryT(), "251");
+    TypeInto(w->dataEntryT(), "251");
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->warning()->text().isEmpty());
   }
@@ -238,15 +220,15 @@ class TemperatureWindowTest : public QObject {
         << "100" << "7.3773" << int(Automatic) << ""
         << Globals::SaturationT(7.3773) + 1;
     QTest::newRow("saturated liquid volume: Ts")
-        << exact(vl) << "3" << int(Automatic) << "" << ts3;
+        << ExactText(vl) << "3" << int(Automatic) << "" << ts3;
     QTest::newRow("saturated vapour volume: Ts")
-        << exact(vv) << "3" << int(Automatic) << "" << ts3;
+        << ExactText(vv) << "3" << int(Automatic) << "" << ts3;
     QTest::newRow("between the saturated volumes: Ts")
-        << exact((vl + vv) / 2) << "3" << int(Automatic) << "" << ts3;
+        << ExactText((vl + vv) / 2) << "3" << int(Automatic) << "" << ts3;
     QTest::newRow("compressed liquid: Ts - 1")
-        << exact(vl - 1) << "3" << int(Automatic) << "" << ts3 - 1;
+        << ExactText(vl - 1) << "3" << int(Automatic) << "" << ts3 - 1;
     QTest::newRow("superheated vapour: Ts + 1")
-        << exact(vv + 1) << "3" << int(Automatic) << "" << ts3 + 1;
+        << ExactText(vv + 1) << "3" << int(Automatic) << "" << ts3 + 1;
     QTest::newRow("Ts below the triple point: Ts + 1")
         << "100" << "0.3" << int(Automatic) << "" << Globals::SaturationT(0.3) + 1;
     QTest::newRow("manual") << "300" << "3" << int(Manual) << "270" << 270.0;
@@ -330,7 +312,7 @@ class TemperatureWindowTest : public QObject {
   void failedSearchAfterSuccess() {
     TemperatureWindow* w = calculate("300", "3", Automatic);
     QVERIFY(Globals::TempKelvin > 0);
-    typeInto(w->dataEntry(), "301");  // deselects the approach: the search starts at 0 K
+    TypeInto(w->dataEntry(), "301");  // deselects the approach: the search starts at 0 K
     w->calculate()->click();
     QCOMPARE(Globals::TempKelvin, 0.0);
     QVERIFY(w->Result()->text().isEmpty());
@@ -340,7 +322,7 @@ class TemperatureWindowTest : public QObject {
   void resultInCelsius() {
     TemperatureWindow* w = open();
     w->Celsius()->click();
-    calculate(exact(50), exact(Globals::Span_Pressure(280, 50)), Automatic);
+    calculate(ExactText(50), ExactText(Globals::Span_Pressure(280, 50)), Automatic);
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::TempKelvin - 273.15));
     QCOMPARE(w->Result()->text(), QString("6.85"));
   }
@@ -386,7 +368,7 @@ class TemperatureWindowTest : public QObject {
   void unitButtonAfterEditShowsNothing() {
     TemperatureWindow* w = calculate("300", "3", Automatic);
     QVERIFY(Globals::TempKelvin > 0);
-    typeInto(w->dataEntry(), "40");  // new entries: the old temperature is not theirs
+    TypeInto(w->dataEntry(), "40");  // new entries: the old temperature is not theirs
     w->Celsius()->click();
     QVERIFY(w->Result()->text().isEmpty());
     w->Kelvin()->click();
@@ -437,16 +419,16 @@ class TemperatureWindowTest : public QObject {
     QFETCH(double, temperature);
     QFETCH(double, volume);
     const double p = Globals::Span_Pressure(temperature, volume);
-    TemperatureWindow* w = calculate(exact(volume), exact(p), Automatic);
+    TemperatureWindow* w = calculate(ExactText(volume), ExactText(p), Automatic);
     QVERIFY2(std::abs(Globals::TempKelvin - temperature) < 1e-6 * temperature,
-             qPrintable(exact(Globals::TempKelvin)));
+             qPrintable(ExactText(Globals::TempKelvin)));
     QCOMPARE(w->Result()->text(), Gui::NumberText(temperature));
   }
 
   void returnKeyCalculates() {
     TemperatureWindow* w = open();
-    typeInto(w->dataEntry(), "300");
-    typeInto(w->dataEntry1(), "3");
+    TypeInto(w->dataEntry(), "300");
+    TypeInto(w->dataEntry1(), "3");
     w->Choice0()->click();
     QTest::keyClick(w->dataEntry1(), Qt::Key_Return);
     QVERIFY(Globals::TempKelvin > 0);
@@ -466,8 +448,7 @@ class TemperatureWindowTest : public QObject {
     TemperatureWindow* w = calculate("300", "3", Automatic);
     w->Celsius()->click();
     const double t = Globals::TempKelvin;
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Gui::Test::CloseAndDelete(w);
     TemperatureWindow* again = Windows::TemperatureWindow();
     QVERIFY(!again->isVisible());
     QVERIFY(again->dataEntry()->text().isEmpty());
@@ -482,15 +463,18 @@ class TemperatureWindowTest : public QObject {
 
   void render() {
     TemperatureWindow* w = calculate("300", "3", Automatic);
-    activate(w);
+    RunActivation(w);
     QVERIFY(!w->Result()->text().isEmpty());
     QVERIFY(!w->liquidlimit()->text().isEmpty());
     QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
     w->Celsius()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_celsius").isEmpty());
-    typeInto(w->dataEntry(), "");
+    CO2_VERIFY_TEXTS_FIT(w);
+    TypeInto(w->dataEntry(), "");
     w->calculate()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_warning").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 };
 

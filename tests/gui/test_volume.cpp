@@ -9,22 +9,14 @@
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "tests/support/RenderPng.h"
+#include "tests/support/WindowTestKit.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/VolumeWindow.h"
 
 namespace {
 
-// Replaces the field's text as a user would, so that its handler runs.
-void typeInto(QLineEdit* field, const QString& text) {
-  field->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(field, Qt::Key_Backspace);
-  else
-    QTest::keyClicks(field, text);
-}
-
-// A number as text that reads back as exactly the same double.
-QString exact(double value) { return QString::number(value, 'g', 17); }
+using Gui::Test::ExactText;
+using Gui::Test::TypeInto;
 
 enum Approach { None, Automatic, Manual };
 
@@ -36,7 +28,7 @@ const QString kNoRoot = QStringLiteral("Change first approach");
 class VolumeWindowTest : public QObject {
   Q_OBJECT
 
-  QStringList errors_;
+  Gui::Test::ErrorLog errors_;
 
   // Types pressure and temperature, chooses unit and approach, and presses
   // "calculate".
@@ -44,31 +36,26 @@ class VolumeWindowTest : public QObject {
                           Approach approach, const QString& manualStart = QString()) {
     VolumeWindow* w = Windows::VolumeWindow();
     (celsius ? w->Celsius() : w->Kelvin())->click();
-    typeInto(w->dataEntryP(), pressure);
-    typeInto(w->dataEntryT(), temperature);
+    TypeInto(w->dataEntryP(), pressure);
+    TypeInto(w->dataEntryT(), temperature);
     if (approach == Automatic) w->Choice0()->click();
     if (approach == Manual) {
       w->Choice1()->click();
-      typeInto(w->dataEntryV(), manualStart);
+      TypeInto(w->dataEntryV(), manualStart);
     }
     w->calculate()->click();
     return w;
   }
 
  private slots:
-  void initTestCase() {
-    Gui::SetErrorReporter([this](const QString& m) { errors_ << m; });
-  }
-
   void init() {
     Globals::InitSharedState();
     errors_.clear();
   }
 
   void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join("; ")));
+    Gui::Test::CloseAllWindows();
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
   }
 
   void buildsVisibleWithItsLayout() {
@@ -96,8 +83,7 @@ class VolumeWindowTest : public QObject {
   void activationWritesUnitLabels() {
     VolumeWindow* w = Windows::VolumeWindow();
     w->StaticText1()->setText("cm3/mol");
-    QEvent e(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(w, &e);
+    Gui::Test::RunActivation(w);
     QCOMPARE(w->StaticText1()->text(), QString("cm³/mol"));
     QCOMPARE(w->StaticText3()->text(), QString("cm³/mol"));
     QCOMPARE(w->StaticText5()->text(), QString("g/cm³"));
@@ -132,7 +118,7 @@ class VolumeWindowTest : public QObject {
     QLineEdit* edited = field == "P" ? w->dataEntryP()
                         : field == "T" ? w->dataEntryT()
                                        : w->dataEntryV();
-    typeInto(edited, typed);
+    TypeInto(edited, typed);
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->DensityResult()->text().isEmpty());
     QVERIFY(w->warning()->text().isEmpty());
@@ -161,7 +147,7 @@ class VolumeWindowTest : public QObject {
         << "7.3773" << "304.1282" << false << int(Automatic) << ""
         << Globals::SaturationV(0, tc) + 1 << 8.31451 * tc / 7.3773;
     QTest::newRow("saturation pressure: vapour-like start")
-        << exact(ps280) << "280" << false << int(Automatic) << "" << vv280 + 1 << vl280 - 1;
+        << ExactText(ps280) << "280" << false << int(Automatic) << "" << vv280 + 1 << vl280 - 1;
     QTest::newRow("above saturation pressure: liquid-like start")
         << "10" << "280" << false << int(Automatic) << "" << vl280 - 1 << 8.31451 * 280 / 10;
     QTest::newRow("below saturation pressure: vapour-like start")
@@ -300,8 +286,8 @@ class VolumeWindowTest : public QObject {
     QCOMPARE(Globals::PresMPa, 10.0);
     QCOMPARE(Globals::TempKelvin, 278.15);
     // With no approach the search gets the start 0.
-    typeInto(w->dataEntryP(), "10");
-    typeInto(w->dataEntryT(), "5");
+    TypeInto(w->dataEntryP(), "10");
+    TypeInto(w->dataEntryT(), "5");
     w->calculate()->click();
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Volume(278.15, 10, 0)));
   }
@@ -320,15 +306,15 @@ class VolumeWindowTest : public QObject {
     QFETCH(double, temperature);
     QFETCH(double, volume);
     const double p = Globals::Span_Pressure(temperature, volume);
-    VolumeWindow* w = calculate(exact(p), exact(temperature), false, Automatic);
+    VolumeWindow* w = calculate(ExactText(p), ExactText(temperature), false, Automatic);
     QCOMPARE(w->Result()->text(), Gui::NumberText(volume));
     QCOMPARE(w->DensityResult()->text(), Gui::NumberText(44.00979018 / volume));
   }
 
   void returnKeyCalculates() {
     VolumeWindow* w = Windows::VolumeWindow();
-    typeInto(w->dataEntryP(), "5");
-    typeInto(w->dataEntryT(), "350");
+    TypeInto(w->dataEntryP(), "5");
+    TypeInto(w->dataEntryT(), "350");
     w->Choice0()->click();
     QTest::keyClick(w->dataEntryT(), Qt::Key_Return);
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Volume(350, 5, 8.31451 * 350 / 5)));
@@ -349,8 +335,7 @@ class VolumeWindowTest : public QObject {
 
   void closedWindowComesBackFresh() {
     VolumeWindow* w = calculate("10", "5", true, Manual, "50");
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Gui::Test::CloseAndDelete(w);
     VolumeWindow* again = Windows::VolumeWindow();
     QVERIFY(again->isVisible());
     QVERIFY(again->Kelvin()->isChecked());
@@ -362,13 +347,14 @@ class VolumeWindowTest : public QObject {
 
   void render() {
     VolumeWindow* w = calculate("10", "280", false, Automatic);
-    QEvent e(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(w, &e);
+    Gui::Test::RunActivation(w);
     QVERIFY(!w->Result()->text().isEmpty());
     QVERIFY(!Gui::Test::RenderToPng(w, "volume_window").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
     calculate("1", "-80", true, Manual, "-12345.678");
     QCOMPARE(w->warning()->text(), kNoRoot);
     QVERIFY(!Gui::Test::RenderToPng(w, "volume_window_no_root").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "tests/support/RenderPng.h"
+#include "tests/support/WindowTestKit.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/MathAnalT.h"
 #include "windows/state/TemperatureWindow.h"
@@ -44,11 +45,6 @@ double zeroFunction(const QString& name, double x) {
                             : Globals::Span_Pressure(x, Globals::MolarVol) - Globals::PresMPa;
 }
 
-void activate(QWidget* w) {
-  QEvent e(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(w, &e);
-}
-
 int yields = 0;
 
 }  // namespace
@@ -56,13 +52,12 @@ int yields = 0;
 class ZeroTablesTest : public QObject {
   Q_OBJECT
 
-  QStringList errors_;
+  Gui::Test::ErrorLog errors_;
 
   Table show(const QString& name) {
     Table t = tableOf(name);
-    Gui::ShowWindow(t.request());
-    (void)QTest::qWaitForWindowActive(t.request());
-    activate(t.request());
+    (void)Gui::Test::ShowActive(t.request());
+    Gui::Test::RunActivation(t.request());
     return t;
   }
 
@@ -75,10 +70,6 @@ class ZeroTablesTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    Gui::SetErrorReporter([this](const QString& m) { errors_ << m; });
-  }
-
   void init() {
     Globals::InitSharedState();
     errors_.clear();
@@ -87,9 +78,8 @@ class ZeroTablesTest : public QObject {
 
   void cleanup() {
     Globals::SetYieldHook(nullptr);
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join("; ")));
+    Gui::Test::CloseAllWindows();
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
   }
 
   void windows_data() {
@@ -171,7 +161,7 @@ class ZeroTablesTest : public QObject {
     t.press();
     QVERIFY(t.list()->ListCount() > 0);
     t.list()->setHeading(0, "x");
-    activate(t.request());
+    Gui::Test::RunActivation(t.request());
     QCOMPARE(t.list()->ListCount(), 0);
     QCOMPARE(t.list()->heading(0), heading);
     QCOMPARE(t.list()->heading(1), QString("Zero-function"));
@@ -182,11 +172,8 @@ class ZeroTablesTest : public QObject {
     Table t = show("MathAnal");
     t.press();
     QVERIFY(t.list()->ListCount() > 0);
-    VolumeWindow* other = Windows::VolumeWindow();
-    Gui::ShowWindow(other);
-    QVERIFY(QTest::qWaitForWindowActive(other));
-    Gui::ShowWindow(t.request());
-    QVERIFY(QTest::qWaitForWindowActive(t.request()));
+    QVERIFY(Gui::Test::ShowActive(Windows::VolumeWindow()));
+    QVERIFY(Gui::Test::ShowActive(t.request()));
     QCOMPARE(t.list()->ListCount(), 0);
   }
 
@@ -288,8 +275,8 @@ class ZeroTablesTest : public QObject {
     TemperatureWindow* w = Windows::TemperatureWindow();
     Gui::ShowWindow(w);
     w->Celsius()->click();
-    QTest::keyClicks(w->dataEntry(), "150");
-    QTest::keyClicks(w->dataEntry1(), "11");
+    Gui::Test::TypeInto(w->dataEntry(), "150");
+    Gui::Test::TypeInto(w->dataEntry1(), "11");
     w->Analysis()->click();
     Table t = show("MathAnalT");
     t.press();
@@ -306,6 +293,7 @@ class ZeroTablesTest : public QObject {
     Table t = show(name);
     t.press();
     QVERIFY(!Gui::Test::RenderToPng(t.request(), "zero_table_" + name).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(t.request());
   }
 };
 

@@ -1,0 +1,81 @@
+// What the window tests share: typing and clicking as a user does, numbers as
+// exact text, activation, closing the windows between cases, collecting the
+// reported errors, and the check that every text fits its control.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace Gui::Test {
+
+// Replaces the text of `field` as a user would: selects it all, then types
+// `text` over it (deletes it when `text` is empty), so that
+// QLineEdit::textEdited and with it the field's handler run.
+void TypeInto(QLineEdit* field, const QString& text);
+
+// A user's click on a radio button, near its indicator where it reacts.
+void UserSelect(QRadioButton* button);
+
+// `value` as text that reads back as exactly the same double.
+QString ExactText(double value);
+
+// Sends `window` an activation event, so that its Event_Activate runs as when
+// the user brings it to the front.
+void RunActivation(QWidget* window);
+
+// Shows `window`, brings it to the front and waits until it is the active
+// window; false when it did not become active in time.
+bool ShowActive(QWidget* window);
+
+// Deletes what waits for deletion (the windows closed so far).
+void FlushDeletes();
+
+// Closes `window` (when there is one) and deletes it.
+void CloseAndDelete(QWidget* window);
+
+// Closes every window built from layout lists and deletes them, so that the
+// next case starts from fresh windows.
+void CloseAllWindows();
+
+// Takes the place of the error reporter while it lives: the messages are
+// collected, so that a failure cannot block on a message box.
+class ErrorLog {
+ public:
+  ErrorLog();
+  ~ErrorLog();
+  ErrorLog(const ErrorLog&) = delete;
+  ErrorLog& operator=(const ErrorLog&) = delete;
+
+  const QStringList& messages() const { return messages_; }
+  bool isEmpty() const { return messages_.isEmpty(); }
+  QString text() const { return messages_.join(QLatin1Char('\n')); }  // one message a line
+  void clear() { messages_.clear(); }
+
+ private:
+  QStringList messages_;
+};
+
+// `text` without the blanks after its last visible character.
+QString VisibleText(const QString& text);
+
+// Every label, radio button and push button of `window` whose text does not
+// fit its box at its font, one description each (name, text, size needed and
+// size there is): a one-line label by its text's width and height, a
+// wrapping label by the height of its text wrapped at its width, a radio
+// button by its indicator and caption side by side, a push button by its
+// caption. Empty when everything fits.
+QStringList TextsThatDoNotFit(QWidget* window);
+
+}  // namespace Gui::Test
+
+// Fails the running test case when a text of `window` does not fit its
+// control, naming every one that does not (see TextsThatDoNotFit).
+#define CO2_VERIFY_TEXTS_FIT(window)                                          \
+  do {                                                                        \
+    const QStringList co2Misfits = Gui::Test::TextsThatDoNotFit(window);      \
+    QVERIFY2(co2Misfits.isEmpty(), qPrintable(co2Misfits.join(QLatin1Char('\n')))); \
+  } while (false)
