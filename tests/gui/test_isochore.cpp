@@ -8,7 +8,6 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "app/Runtime.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "support/RenderPng.h"

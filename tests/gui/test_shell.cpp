@@ -19,7 +19,6 @@
 #include "support/WindowTestKit.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "app/Runtime.h"
 #include "app/Selection.h"
 #include "app/Start.h"
 #include "eos/Globals.h"

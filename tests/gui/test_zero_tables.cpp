@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "app/BuiltWindow.h"
-#include "app/Runtime.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "tests/support/RenderPng.h"

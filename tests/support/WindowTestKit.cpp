@@ -98,4 +98,9 @@ QStringList TextsThatDoNotFit(QWidget* window) {
   return misfits;
 }
 
+bool TakeMisfit(QStringList& misfits, const QString& name) {
+  const QString marker = QStringLiteral(": ") + name + QStringLiteral(" \"");
+  return misfits.removeIf([&](const QString& m) { return m.contains(marker); }) > 0;
+}
+
 }  // namespace Gui::Test

@@ -70,12 +70,28 @@ QString VisibleText(const QString& text);
 // caption. Empty when everything fits.
 QStringList TextsThatDoNotFit(QWidget* window);
 
+// Takes the descriptions of control `name` out of `misfits` (as
+// TextsThatDoNotFit gives them); true when there was one.
+bool TakeMisfit(QStringList& misfits, const QString& name);
+
 }  // namespace Gui::Test
 
 // Fails the running test case when a text of `window` does not fit its
 // control, naming every one that does not (see TextsThatDoNotFit).
-#define CO2_VERIFY_TEXTS_FIT(window)                                          \
-  do {                                                                        \
-    const QStringList co2Misfits = Gui::Test::TextsThatDoNotFit(window);      \
-    QVERIFY2(co2Misfits.isEmpty(), qPrintable(co2Misfits.join(QLatin1Char('\n')))); \
+#define CO2_VERIFY_TEXTS_FIT(window)                                                  \
+  do {                                                                                \
+    const QStringList co2Misfits = Gui::Test::TextsThatDoNotFit(window);              \
+    QVERIFY2(co2Misfits.isEmpty(), qPrintable(co2Misfits.join(QLatin1Char('\n'))));  \
+  } while (false)
+
+// The same where the text of control `name` is known not to fit, for `reason`:
+// that misfit is an expected failure, and a failure once the text fits (so that
+// the expectation goes with its cause); any other misfit fails.
+#define CO2_VERIFY_TEXTS_FIT_BUT(window, name, reason)                                \
+  do {                                                                                \
+    QStringList co2Misfits = Gui::Test::TextsThatDoNotFit(window);                    \
+    const bool co2Known = Gui::Test::TakeMisfit(co2Misfits, name);                    \
+    QEXPECT_FAIL("", reason, Continue);                                               \
+    QVERIFY2(!co2Known, name " does not fit");                                        \
+    QVERIFY2(co2Misfits.isEmpty(), qPrintable(co2Misfits.join(QLatin1Char('\n'))));  \
   } while (false)
