@@ -559,6 +559,60 @@ class MachineryTest : public QObject {
     QCOMPARE(wrapping.control<Gui::Label>("L")->width(), 60);
   }
 
+  // The text check reports texts that run into each other, a widened label
+  // into its neighbour included, but not a control within a group box or on
+  // a canvas, nor a wrapping label's empty space, nor a hidden control.
+  void overlappingTextsAreReported() {
+    auto label = [](const char* name, int left, int top, int width, int height, const char* text) {
+      return Gui::ControlDef{Gui::Kind::Label,
+                             {{"Name", name}, {"Left", left}, {"Top", top}, {"Width", width},
+                              {"Height", height}, {"Text", text}, {"FontName", "Arial"},
+                              {"FontSize", 12}}};
+    };
+    Gui::WindowDef def{{{"Width", 300}, {"Height", 200}, {"Title", "Overlaps"}, {"Visible", 1}},
+                       {label("Long", 10, 10, 40, 20, "a label much wider than its box"),
+                        {Gui::Kind::PushButton,
+                         {{"Name", "next"}, {"Left", 120}, {"Top", 8}, {"Width", 60},
+                          {"Height", 24}, {"Caption", "next"}}},
+                        label("Wrapped", 10, 60, 120, 60, "short"),
+                        {Gui::Kind::TextField,
+                         {{"Name", "field"}, {"Left", 80}, {"Top", 90}, {"Width", 60},
+                          {"Height", 22}}},
+                        {Gui::Kind::GroupBox,
+                         {{"Name", "Box"}, {"Left", 160}, {"Top", 60}, {"Width", 130},
+                          {"Height", 80}, {"Caption", "Group"}, {"FontName", "Arial"},
+                          {"FontSize", 12}}},
+                        {Gui::Kind::RadioButton,
+                         {{"Name", "inside"}, {"Left", 170}, {"Top", 95}, {"Width", 80},
+                          {"Height", 20}, {"Caption", "inside"}, {"InitialParent", "Box"}}},
+                        {Gui::Kind::Canvas,
+                         {{"Name", "Picture"}, {"Left", 10}, {"Top", 140}, {"Width", 165},
+                          {"Height", 49}},
+                         nullptr, &Pictures::pressure1},
+                        label("OnCanvas", 20, 150, 60, 20, "on it"),
+                        label("Ghost", 120, 10, 60, 20, "hidden"),
+                        label("Empty", 120, 10, 60, 20, "")}};
+    def.controls[8].props.push_back({"Visible", 0});
+    Gui::BuiltWindow w(def);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList found = Gui::Test::OverlappingTexts(&w);
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(found[0].contains("Long \"") && found[0].contains("next \""), qPrintable(found[0]));
+    QCOMPARE(Gui::Test::TextsThatDoNotFit(&w), found);  // the widened label fits its box
+
+    // A label over a group box's title line overlaps it.
+    def.controls.push_back(label("Over", 150, 52, 60, 20, "Over"));
+    Gui::BuiltWindow titled(def);
+    titled.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&titled));
+    Gui::Test::RenderToPng(&titled, "machinery_overlaps");
+    found = Gui::Test::OverlappingTexts(&titled);
+    QCOMPARE(found.size(), 2);
+    QVERIFY2(found[1].contains("Box \"Group\"") && found[1].contains("Over \""),
+             qPrintable(found[1]));
+  }
+
   void listBoxRows() {
     Gui::ListBox* box = machinery()->ListBox1();
     QCOMPARE(box->LastIndex(), -1);

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <climits>
+#include <vector>
 
 #include "app/BuiltWindow.h"
 #include "app/Runtime.h"
@@ -95,7 +99,107 @@ QStringList TextsThatDoNotFit(QWidget* window) {
                    .arg(need.width()).arg(need.height())
                    .arg(b->width()).arg(b->height());
   }
+  misfits << OverlappingTexts(window);
   return misfits;
+}
+
+namespace {
+
+// Where a control shows text, in window coordinates; empty when it shows none.
+struct TextArea {
+  QWidget* control;
+  QRect rect;
+  QString text;
+};
+
+QRect inWindow(const QWidget* control, const QWidget* window, const QRect& local) {
+  return QRect(control->mapTo(window, local.topLeft()), local.size());
+}
+
+// The rect a label's text covers: its lines laid out in the contents rect by
+// the label's alignment and wrapping, cut to the label (which clips).
+QRect labelTextRect(const QLabel* l) {
+  const QString text = VisibleText(l->text());
+  if (text.trimmed().isEmpty()) return {};
+  const QFontMetrics fm(l->font());
+  QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+  const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+  int indent = l->indent();
+  if (indent < 0 && l->frameWidth() > 0) indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+  if (indent > 0) {
+    if (align & Qt::AlignLeft) cr.setLeft(cr.left() + indent);
+    if (align & Qt::AlignRight) cr.setRight(cr.right() - indent);
+    if (align & Qt::AlignTop) cr.setTop(cr.top() + indent);
+    if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - indent);
+  }
+  const int flags = int(align) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+  QRect r = fm.boundingRect(cr, flags, text);
+  // Leading blanks of a one-line, left-aligned text show nothing.
+  if (!l->wordWrap() && (align & Qt::AlignLeft)) {
+    int blanks = 0;
+    while (blanks < text.size() && text[blanks].isSpace()) ++blanks;
+    r.setLeft(r.left() + fm.horizontalAdvance(text.left(blanks)));
+  }
+  return r.intersected(l->rect());
+}
+
+// The title line of a group box (empty without a title).
+QRect groupTitleRect(const QGroupBox* g) {
+  if (g->title().isEmpty()) return {};
+  QStyleOptionGroupBox opt;
+  opt.initFrom(g);
+  opt.text = g->title();
+  opt.lineWidth = 1;
+  opt.midLineWidth = 0;
+  opt.textAlignment = g->alignment();
+  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+  opt.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+  return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+}
+
+QString shownText(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return VisibleText(l->text());
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (auto* f = qobject_cast<const QLineEdit*>(w)) return f->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  return {};
+}
+
+}  // namespace
+
+QStringList OverlappingTexts(QWidget* window) {
+  auto* built = qobject_cast<Gui::BuiltWindow*>(window);
+  QWidget* area = built ? built->contentArea() : window;
+  std::vector<TextArea> areas;
+  for (QWidget* w : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!w->isVisibleTo(window)) continue;
+    QRect local;
+    if (auto* l = qobject_cast<QLabel*>(w))
+      local = labelTextRect(l);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+      local = groupTitleRect(g);
+    else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+             dynamic_cast<Gui::ListBox*>(w))
+      local = w->rect();
+    if (!local.isEmpty()) areas.push_back({w, inWindow(w, window, local), shownText(w)});
+  }
+  QStringList overlaps;
+  const QString where = window->windowTitle();
+  for (size_t i = 0; i < areas.size(); ++i) {
+    for (size_t j = i + 1; j < areas.size(); ++j) {
+      const QRect common = areas[i].rect.intersected(areas[j].rect);
+      if (common.isEmpty()) continue;
+      overlaps << QStringLiteral("%1: overlap of %2 \"%3\" at %4,%5 %6x%7 and %8 \"%9\" at %10,%11 %12x%13")
+                      .arg(where, areas[i].control->objectName(), areas[i].text)
+                      .arg(areas[i].rect.x()).arg(areas[i].rect.y())
+                      .arg(areas[i].rect.width()).arg(areas[i].rect.height())
+                      .arg(areas[j].control->objectName(), areas[j].text)
+                      .arg(areas[j].rect.x()).arg(areas[j].rect.y())
+                      .arg(areas[j].rect.width()).arg(areas[j].rect.height());
+    }
+  }
+  return overlaps;
 }
 
 bool TakeMisfit(QStringList& misfits, const QString& name) {

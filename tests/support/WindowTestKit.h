@@ -67,8 +67,19 @@ QString VisibleText(const QString& text);
 // size there is): a one-line label by its text's width and height, a
 // wrapping label by the height of its text wrapped at its width, a radio
 // button by its indicator and caption side by side, a push button by its
-// caption. Empty when everything fits.
+// caption. Empty when everything fits. Then every pair of visible controls
+// whose texts overlap (see OverlappingTexts): a label widened to hold its text
+// must not run into its neighbour.
 QStringList TextsThatDoNotFit(QWidget* window);
+
+// Every pair of visible controls of `window` whose text areas intersect, one
+// description each (both names, texts and rects in window coordinates). A
+// label's area is the rect its text takes at its alignment and wrapping (none
+// when it is empty); a push button's, radio button's, text field's and list
+// box's is its box; a group box's is its title line only. Canvases, lines and
+// rectangles show no text, so a control within one (or within a group box
+// below its title) overlaps nothing.
+QStringList OverlappingTexts(QWidget* window);
 
 // Takes the descriptions of control `name` out of `misfits` (as
 // TextsThatDoNotFit gives them); true when there was one.
