@@ -56,14 +56,40 @@ QList<QKeySequence> QuitKeys() {
   return keys;
 }
 
+// Takes the quit key in every window while the menu bar is not on screen
+// (its shortcut then has no visible host). An object of its own: the menu
+// bar's Alt navigation installs the bar itself as an application filter and
+// removes it again, which would remove this one with it.
+class QuitKeyFilter : public QObject {
+ public:
+  explicit QuitKeyFilter(MenuBar1* bar) : QObject(bar), bar_(bar) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // While the bar is on screen its quit item takes the key itself.
+    if (event->type() == QEvent::KeyPress && !bar_->isVisible()) {
+      QAction* quit = bar_->item("FileQuit");
+      const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+      if (quit && quit->isEnabled() && quit->shortcuts().contains(key)) {
+        quit->trigger();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  MenuBar1* bar_;
+};
+
 }  // namespace
 
 MenuBar1::MenuBar1() : QMenuBar(nullptr) {
   Untitled0();
   Untitled1();
   // The quit key must work in every window, also when no window shows this
-  // menu bar (its shortcut then has no visible host): see eventFilter.
-  if (qApp) qApp->installEventFilter(this);
+  // menu bar.
+  if (qApp) qApp->installEventFilter(new QuitKeyFilter(this));
 }
 
 void MenuBar1::Untitled0() {
@@ -120,19 +146,6 @@ QMenu* MenuBar1::menu(const char* name) const {
 
 QAction* MenuBar1::item(const char* name) const {
   return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-bool MenuBar1::eventFilter(QObject* watched, QEvent* event) {
-  // While this bar is on screen its quit item takes the key itself.
-  if (event->type() == QEvent::KeyPress && !isVisible()) {
-    QAction* quit = item("FileQuit");
-    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
-    if (quit && quit->isEnabled() && quit->shortcuts().contains(key)) {
-      quit->trigger();
-      return true;
-    }
-  }
-  return QMenuBar::eventFilter(watched, event);
 }
 
 ::MenuBar1* Windows::MenuBar1() {

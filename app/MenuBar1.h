@@ -21,9 +21,6 @@ class MenuBar1 : public QMenuBar {
   // Enables each Edit item by what it can do on the focused text field now.
   void updateEditItems();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Untitled0();  // File menu
   void Untitled1();  // Edit menu

@@ -103,6 +103,7 @@ class ShellTest : public QObject {
   void textsFitTheirBoxes();
   void quitKeyFromEveryWindow();
   void closingStartWindowLeavesTheRest();
+  void quitKeyAfterAltInTheStartWindow();
   void quitEndsTheRunWithoutQuestion();
 };
 
@@ -496,6 +497,24 @@ void ShellTest::closingStartWindowLeavesTheRest() {
   QVERIFY(!VisibleTitles().contains("Start"));
   // The quit key still works without a window that shows the menu bar.
   QSignalSpy spy(bar->item("FileQuit"), &QAction::triggered);
+  QVERIFY(ShowActive(s));
+  PressKey(s, Qt::Key_Q, Qt::ControlModifier);
+  QCOMPARE(spy.count(), 1);
+}
+
+// Alt pressed and released in the start window opens and closes the menu
+// bar's keyboard navigation; the quit key must outlive that in the windows
+// without a menu bar.
+void ShellTest::quitKeyAfterAltInTheStartWindow() {
+  QPointer<Start> start = Windows::Start();
+  QVERIFY(ShowActive(start));
+  PressKey(start, Qt::Key_Alt);
+  start->continue1()->click();
+  Selection* s = Windows::Selection();
+  start->close();
+  FlushDeletes();
+  QVERIFY(start.isNull());
+  QSignalSpy spy(Windows::MenuBar1()->item("FileQuit"), &QAction::triggered);
   QVERIFY(ShowActive(s));
   PressKey(s, Qt::Key_Q, Qt::ControlModifier);
   QCOMPARE(spy.count(), 1);
