@@ -133,7 +133,11 @@ class TestIsochore : public QObject {
     QTest::newRow("-5/20/0") << "-5" << "20" << "0" << 0 << "" << "ns";
     QTest::newRow("50/40/-1") << "50" << "40" << "-1" << 0 << "" << "xs";
     QTest::newRow("fresh entries") << "" << "" << "" << 0 << "" << "xs";
+    QTest::newRow("100000 rows") << "0" << "99999" << "1" << 100000 << "99999" << "";
     QTest::newRow("100001 rows") << "0" << "100000" << "1" << 0 << "" << "s";
+    // 90 000 rows by the estimate, but near 273.15 K every addition rounds
+    // the step down to one unit of the last place (5.7e-14): 126 665 rows.
+    QTest::newRow("rounding asks for 126665 rows") << "0" << "7.2e-9" << "8e-14" << 0 << "" << "s";
     QTest::newRow("step lost at 1e20") << "1e20" << "1.00000000000000016384e20" << "1" << 0 << "" << "s";
   }
 
@@ -275,6 +279,21 @@ class TestIsochore : public QObject {
     QCOMPARE(w->minimum()->text(), tmin);  // the export validates nothing else
   }
 
+  // The name and line 4 carry the molar volume as the seven-digit display
+  // shows it, so that the two agree.
+  void exportNamesVolumeAsShown() {
+    Globals::MolarVol = 123.456789;
+    reactivate();
+    QCOMPARE(w->ResultV()->text(), QStringLiteral("123.4568"));
+    exportWith({"0", "10", "10"});
+    QCOMPARE(w->filename1()->text(), QStringLiteral("123.4568.txt"));
+    QCOMPARE(filesHere(), QStringList({"123.4568.txt"}));
+    const QList<QByteArray> lines = ReadFile("123.4568.txt").split('\n');
+    QCOMPARE(lines.value(3), QByteArray("Molar Volume = 123.4568 cm3/mol"));
+    QCOMPARE(lines.value(4), "Density = " + Gui::NumberText(44.00979018 / 123.456789).toLatin1() + " g/cm3");
+    QCOMPARE(lines.value(8), "0, " + Gui::NumberText(Globals::Span_Pressure(273.15, 123.456789)).toLatin1());
+  }
+
   void exportAtZeroAndNegativeVolume() {
     Globals::MolarVol = 0;
     exportWith({"0", "10", "10"});
@@ -307,6 +326,9 @@ class TestIsochore : public QObject {
     QTest::newRow("100001 lines") << "0" << "100000" << "1";
     QTest::newRow("step lost at 1e20") << "1e20" << "1.00000000000000016384e20" << "1";
     QTest::newRow("tiny step") << "0" << "1" << "1e-300";
+    // 90 323 lines by the estimate, but every addition rounds the step down
+    // to one unit of the last place near 1 (2.2e-16): 126 102 lines.
+    QTest::newRow("rounding asks for 126102 lines") << "1" << "1.000000000028" << "3.1e-16";
   }
 
   void refusedStepWritesNothing() {
@@ -399,33 +421,89 @@ class TestIsochore : public QObject {
     Globals::SetYieldHook(nullptr);
   }
 
-  void stepAccepted_data() {
+  // The count runs the loops' own additions: where each addition rounds the
+  // step, the count follows the rounding, not the quotient of range and step.
+  void pointCount_data() {
     QTest::addColumn<double>("tmin");
     QTest::addColumn<double>("tmax");
     QTest::addColumn<double>("step");
     QTest::addColumn<double>("offset");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("100000 points") << 0.0 << 99999.0 << 1.0 << 273.15 << true;
-    QTest::newRow("100001 points") << 0.0 << 100000.0 << 1.0 << 273.15 << false;
-    QTest::newRow("step 0") << 0.0 << 10.0 << 0.0 << 0.0 << false;
-    QTest::newRow("negative step") << 10.0 << 0.0 << -1.0 << 0.0 << false;
-    QTest::newRow("range ends below start") << 50.0 << 40.0 << 1e-30 << 0.0 << true;
-    QTest::newRow("one point") << 20.0 << 20.0 << 5.0 << 273.15 << true;
-    QTest::newRow("lost in kelvin only") << 0.0 << 1e-12 << 1e-17 << 273.15 << false;
-    QTest::newRow("kept in Celsius") << 0.0 << 1e-12 << 1e-17 << 0.0 << true;
-    QTest::newRow("lost at 1e20") << 1e20 << 1e20 + 16384 << 1.0 << 0.0 << false;
-    QTest::newRow("moves at 1e20") << 1e20 << 1e20 + 16384 << 16384.0 << 0.0 << true;
-    QTest::newRow("half spacing ties") << 1e20 << 1e20 + 16384 << 8192.0 << 0.0 << false;
-    QTest::newRow("overflowing range") << -1e308 << 1e308 << 1e305 << 0.0 << false;
+    QTest::addColumn<int>("points");  // -1: refused
+    QTest::newRow("0/1000/1") << 0.0 << 1000.0 << 1.0 << 273.15 << 1001;
+    QTest::newRow("0/1/0.1 in kelvin") << 0.0 << 1.0 << 0.1 << 273.15 << 10;
+    QTest::newRow("0/1/0.1 in Celsius") << 0.0 << 1.0 << 0.1 << 0.0 << 11;
+    QTest::newRow("100000 points") << 0.0 << 99999.0 << 1.0 << 273.15 << 100000;
+    QTest::newRow("100001 points") << 0.0 << 100000.0 << 1.0 << 273.15 << -1;
+    QTest::newRow("step 0") << 0.0 << 10.0 << 0.0 << 0.0 << -1;
+    QTest::newRow("negative step") << 10.0 << 0.0 << -1.0 << 0.0 << -1;
+    QTest::newRow("range ends below start") << 50.0 << 40.0 << 1e-30 << 0.0 << 0;
+    QTest::newRow("one point") << 20.0 << 20.0 << 5.0 << 273.15 << 1;
+    QTest::newRow("lost in kelvin only") << 0.0 << 1e-12 << 1e-17 << 273.15 << -1;
+    QTest::newRow("kept in Celsius") << 0.0 << 1e-12 << 1e-17 << 0.0 << 100000;
+    QTest::newRow("lost at 1e20") << 1e20 << 1e20 + 16384 << 1.0 << 0.0 << -1;
+    QTest::newRow("moves at 1e20") << 1e20 << 1e20 + 16384 << 16384.0 << 0.0 << 2;
+    QTest::newRow("half spacing ties") << 1e20 << 1e20 + 16384 << 8192.0 << 0.0 << -1;
+    QTest::newRow("start overflows") << -1.7e308 << 0.0 << 1.7e308 << 0.0 << -1;
+    QTest::newRow("range wider than a double") << -1e308 << 1e308 << 1e305 << 0.0 << 2001;
+    QTest::newRow("rounded down, table") << 0.0 << 7.2e-9 << 8e-14 << 273.15 << -1;        // 126 665
+    QTest::newRow("rounded down, export") << 1.0 << 1.000000000028 << 3.1e-16 << 0.0 << -1;  // 126 102
+    QTest::newRow("same step in Celsius") << 0.0 << 7.2e-9 << 8e-14 << 0.0 << 90001;
+    // 133 333 points by the quotient; every addition rounds up to 2.2e-16.
+    QTest::newRow("rounded up") << 1.0 << 1.00000000002 << 1.5e-16 << 0.0 << 90073;
   }
 
-  void stepAccepted() {
+  void pointCount() {
     QFETCH(double, tmin);
     QFETCH(double, tmax);
     QFETCH(double, step);
     QFETCH(double, offset);
-    QFETCH(bool, accepted);
-    QCOMPARE(IsochoreExport::StepAccepted(tmin, tmax, step, offset), accepted);
+    QFETCH(int, points);
+    QCOMPARE(IsochoreExport::PointCount(tmin, tmax, step, offset), points);
+  }
+
+  // A step the count takes although the quotient of range and step is above
+  // the bound: the file gets every point up to the maximum.
+  void roundedUpStepExportsEveryPoint() {
+    exportWith({"1", "1.00000000002", "1.5e-16"});
+    QCOMPARE(w->filename1()->text(), QStringLiteral("100.txt"));
+    const QList<QByteArray> lines = DataLines(ReadFile("100.txt"));
+    QCOMPARE(lines.size(), 90073);
+    QVERIFY(lines.last().startsWith("1, "));
+  }
+
+  // The molar volume and the density of a dilute gas, and the widest texts
+  // of the seven-digit display, fit their boxes beside their units.
+  void numbersFit_data() {
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<QString>("shown");    // ResultV
+    QTest::addColumn<QString>("density");  // ResultV1
+    QTest::addColumn<QString>("png");
+    QTest::newRow("gas at 24800 cm3/mol") << 24800.0 << "24800" << "0.001774588" << "isochore_window_gas";
+    QTest::newRow("dilute gas") << 356789.0 << "356789" << "0.0001233496" << "isochore_window_dilute";
+    QTest::newRow("above 1e7") << -12345678.0 << "-1.234568e+07" << "0" << "isochore_window_wide_volume";
+    QTest::newRow("tiny volume") << 1e-12 << "1e-12" << "4.400979e+13" << "isochore_window_tiny_volume";
+  }
+
+  void numbersFit() {
+    QFETCH(double, volume);
+    QFETCH(QString, shown);
+    QFETCH(QString, density);
+    QFETCH(QString, png);
+    Globals::MolarVol = volume;
+    reactivate();
+    QCOMPARE(w->ResultV()->text(), shown);
+    QCOMPARE(w->ResultV1()->text(), density);
+    QVERIFY(!Gui::Test::RenderToPng(w, png).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+  }
+
+  // The widest text of the seven-digit display (a sign, seven digits and a
+  // two-digit exponent) in both boxes at once.
+  void widestNumbersFit() {
+    w->ResultV()->setText(QStringLiteral("-1.234568e+07"));
+    w->ResultV1()->setText(QStringLiteral("-8.888888e+88"));
+    QVERIFY(!Gui::Test::RenderToPng(w, "isochore_window_widest").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 
   void render() {

@@ -252,6 +252,63 @@ class TestPressures : public QObject {
     QVERIFY(w->warning()->text().isEmpty());
   }
 
+  // A "calculate" that computes, or that answers "no result", takes a
+  // standing warning away. The entries change from code here, which runs no
+  // handler, so that nothing but "calculate" touches the warning.
+  void warningClearedByCalculate_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("computed") << "100" << Gui::NumberText(Globals::Span_Pressure(300, 100));
+    QTest::newRow("no result") << "14" << "no result";
+  }
+
+  void warningClearedByCalculate() {
+    QFETCH(QString, volume);
+    QFETCH(QString, result);
+    TypeInto(w->dataEntry1(), "300");
+    w->calculate()->click();
+    QCOMPARE(w->warning()->text(), kWarning);
+    w->dataEntry()->setText(volume);
+    QCOMPARE(w->warning()->text(), kWarning);
+    w->calculate()->click();
+    QCOMPARE(w->Result()->text(), result);
+    QVERIFY(w->warning()->text().isEmpty());
+  }
+
+  // "calculate" reads both entries again, but the density and saturation
+  // hints stay as the last edits wrote them, whatever it answers. The entries
+  // change from code after the typing (no handler runs), so that a hint
+  // rewritten by "calculate" would show the new values.
+  void calculateKeepsHints_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("computed") << "200" << "260" << Gui::NumberText(Globals::Span_Pressure(260, 200));
+    QTest::newRow("no result") << "14" << "260" << "no result";
+    QTest::newRow("refused volume") << "0" << "260" << kWarning;
+    QTest::newRow("refused temperature") << "200" << "-1" << kWarning;
+  }
+
+  void calculateKeepsHints() {
+    QFETCH(QString, volume);
+    QFETCH(QString, temperature);
+    QFETCH(QString, outcome);
+    TypeInto(w->dataEntry(), "100");
+    TypeInto(w->dataEntry1(), "250");
+    const QString density = QStringLiteral("corresponding density = 440.0979 kg/m³");
+    QCOMPARE(w->Density()->text(), density);
+    QCOMPARE(w->liquidlimit()->text(), LimitLine("liquid", Globals::SaturationV(1, 250)));
+
+    w->dataEntry()->setText(volume);
+    w->dataEntry1()->setText(temperature);
+    w->calculate()->click();
+    QCOMPARE(outcome == kWarning ? w->warning()->text() : w->Result()->text(), outcome);
+    QCOMPARE(w->Density()->text(), density);
+    QCOMPARE(w->temperaturelimit()->text(), QStringLiteral("At temperatures below critical point:"));
+    QCOMPARE(w->liquidlimit()->text(), LimitLine("liquid", Globals::SaturationV(1, 250)));
+    QCOMPARE(w->vapourlimit()->text(), LimitLine("vapour", Globals::SaturationV(0, 250)));
+  }
+
   void celsiusAfterTypingComputesInNewUnit() {
     TypeInto(w->dataEntry(), "100");
     TypeInto(w->dataEntry1(), "300");
@@ -287,7 +344,14 @@ class TestPressures : public QObject {
     const QString density = w->Density()->text();
     QVERIFY(!w->temperaturelimit()->text().isEmpty());
 
+    // Celsius is deselected first, Kelvin selected after it.
+    bool kelvinWhenCelsiusWent = true;
+    const auto watch = connect(w->Celsius(), &QRadioButton::toggled, this, [&](bool on) {
+      if (!on) kelvinWhenCelsiusWent = w->Kelvin()->isChecked();
+    });
     QTest::mouseClick(w->Clear(), Qt::LeftButton);
+    disconnect(watch);
+    QVERIFY(!kelvinWhenCelsiusWent);
     QVERIFY(w->dataEntry()->text().isEmpty());
     QVERIFY(w->dataEntry1()->text().isEmpty());
     QVERIFY(w->Result()->text().isEmpty());
@@ -356,9 +420,34 @@ class TestPressures : public QObject {
     w->dataEntry()->clear();
     w->calculate()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window_warning").isEmpty());
-    // The refusal wraps to two lines of 14 px, 33 px high in a box of 30: both
-    // lines show, but the box is short of the text.
-    CO2_VERIFY_TEXTS_FIT_BUT(w, "warning", "the two-line warning needs 33 px of a 30 px box");
+    CO2_VERIFY_TEXTS_FIT(w);  // the refusal takes two lines
+  }
+
+  // The pressures of a very dilute gas and of a very hot, dense one, and the
+  // widest text of the seven-digit display, fit the result box beside "MPa".
+  void widePressuresFit_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("png");
+    QTest::newRow("tiny") << "5e6" << "300" << "0.0004988585" << "pressures_window_tiny";
+    QTest::newRow("huge") << "15" << "1e7" << "1.608128e+07" << "pressures_window_huge";
+  }
+
+  void widePressuresFit() {
+    QFETCH(QString, volume);
+    QFETCH(QString, temperature);
+    QFETCH(QString, shown);
+    QFETCH(QString, png);
+    TypeInto(w->dataEntry(), volume);
+    TypeInto(w->dataEntry1(), temperature);
+    w->calculate()->click();
+    QCOMPARE(w->Result()->text(), shown);
+    QVERIFY(!Gui::Test::RenderToPng(w, png).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+    w->Result()->setText(QStringLiteral("-1.234568e+07"));
+    QVERIFY(!Gui::Test::RenderToPng(w, png + "_widest").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 };
 

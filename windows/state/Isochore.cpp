@@ -45,10 +45,10 @@ const Gui::WindowDef& Isochore::Definition() {
           {Kind::Label, {{"Name", "MolarVolume"}, {"Left", 20}, {"Top", 20}, {"Width", 100}, {"Height", 20},
                          {"TabIndex", 3}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Molar Volume"}}},
-          {Kind::Label, {{"Name", "StaticText3"}, {"Left", 228}, {"Top", 20}, {"Width", 60}, {"Height", 20},
+          {Kind::Label, {{"Name", "StaticText3"}, {"Left", 245}, {"Top", 20}, {"Width", 60}, {"Height", 20},
                          {"TabIndex", 4}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "cm3/mol"}}},
-          {Kind::Label, {{"Name", "ResultV"}, {"Left", 135}, {"Top", 20}, {"Width", 80}, {"Height", 20},
+          {Kind::Label, {{"Name", "ResultV"}, {"Left", 135}, {"Top", 20}, {"Width", 110}, {"Height", 20},
                          {"TabIndex", 6}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", ""}}},
           {Kind::Label, {{"Name", "StaticText5"}, {"Left", 20}, {"Top", 115}, {"Width", 110}, {"Height", 20},
@@ -85,10 +85,10 @@ const Gui::WindowDef& Isochore::Definition() {
           {Kind::Label, {{"Name", "MolarVolume1"}, {"Left", 20}, {"Top", 50}, {"Width", 100}, {"Height", 20},
                          {"TabIndex", 15}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Density"}}},
-          {Kind::Label, {{"Name", "StaticText9"}, {"Left", 228}, {"Top", 50}, {"Width", 60}, {"Height", 20},
+          {Kind::Label, {{"Name", "StaticText9"}, {"Left", 245}, {"Top", 50}, {"Width", 60}, {"Height", 20},
                          {"TabIndex", 16}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "g/cm3"}}},
-          {Kind::Label, {{"Name", "ResultV1"}, {"Left", 135}, {"Top", 50}, {"Width", 80}, {"Height", 20},
+          {Kind::Label, {{"Name", "ResultV1"}, {"Left", 135}, {"Top", 50}, {"Width", 110}, {"Height", 20},
                          {"TabIndex", 18}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", ""}}},
           {Kind::Rectangle, {{"Name", "Rectangle1"}, {"Left", 20}, {"Top", 399}, {"Width", 260}, {"Height", 50},
@@ -136,21 +136,21 @@ void Isochore::calculate_Action() {
     maximum()->setText(kPutNumber);
     refused = true;
   }
-  // Refuses a step that is not positive and one that would never, or only
-  // after a vast number of rows, carry the temperature past the maximum.
-  if (!IsochoreExport::StepAccepted(tmin, tmax, step, Globals::CelsiusOffset)) {
+  // The rows are counted ahead: a step that is not positive, that stops
+  // moving the temperature or that asks for too many rows is refused before
+  // any row is computed.
+  const int rows = IsochoreExport::PointCount(tmin, tmax, step, Globals::CelsiusOffset);
+  if (rows < 0) {
     interval()->setText(kPutNumber);
     refused = true;
   }
 
   if (!refused) {
     const double vm = Globals::MolarVol;
-    double t = (tmin - step) + Globals::CelsiusOffset;
-    const double limit = Globals::CelsiusOffset + tmax;
+    IsochoreExport::PointRun run(tmin, tmax, step, Globals::CelsiusOffset);
     Gui::ListBox* table = ListBox1();
-    for (int row = 0; row < IsochoreExport::MaxPoints; ++row) {
-      t += step;
-      if (!(limit >= t)) break;
+    for (int row = 0; row < rows && run.Next(); ++row) {
+      const double t = run.T();
       const double p = Globals::Span_Pressure(t, vm);
       table->AddRow(QStringLiteral(" "));
       table->setCell(table->LastIndex(), 0, Gui::NumberText(t - Globals::CelsiusOffset));
@@ -170,7 +170,7 @@ void Isochore::Export_Action() {
   const double tmin = Gui::TextNumber(minimum()->text());
   const double tmax = Gui::TextNumber(maximum()->text());
   const double step = Gui::TextNumber(interval()->text());
-  if (!IsochoreExport::StepAccepted(tmin, tmax, step, 0)) {
+  if (IsochoreExport::PointCount(tmin, tmax, step, 0) < 0) {
     interval()->setText(kPutNumber);
     filename1()->setText(QString());
     filename0()->setText(QString());

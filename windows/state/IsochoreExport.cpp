@@ -3,11 +3,8 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "app/AnsiText.h"
 #include "app/UiText.h"
@@ -15,16 +12,15 @@
 
 namespace IsochoreExport {
 
-bool StepAccepted(double tmin, double tmax, double step, double offset) {
-  if (!(step > 0)) return false;
-  if (tmin > tmax) return true;
-  if ((tmax - tmin) / step >= MaxPoints) return false;
-  // The accumulated temperature runs from (tmin - step) + offset to about
-  // tmax + offset; the step must move it even where it is largest, that is by
-  // more than half the spacing of doubles there.
-  const double largest = std::max(std::fabs((tmin - step) + offset), std::fabs(tmax + offset));
-  const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
-  return step > spacing / 2;  // false for an infinite or NaN spacing too
+int PointCount(double tmin, double tmax, double step, double offset) {
+  if (!(step > 0)) return -1;
+  PointRun run(tmin, tmax, step, offset);
+  int points = 0;
+  for (double before = run.T(); run.Next(); before = run.T()) {
+    // A temperature the step no longer moves would never pass the maximum.
+    if (!(run.T() > before) || ++points > MaxPoints) return -1;
+  }
+  return points;
 }
 
 QString FileName(double molarVol) { return Gui::NumberText(molarVol) + QStringLiteral(".txt"); }
@@ -32,6 +28,11 @@ QString FileName(double molarVol) { return Gui::NumberText(molarVol) + QStringLi
 Outcome Write(double tmin, double tmax, double step, double molarVol) {
   Outcome outcome;
   outcome.fileName = FileName(molarVol);
+  const int points = PointCount(tmin, tmax, step, 0);
+  if (points < 0) {
+    outcome.error = QStringLiteral("step refused");
+    return outcome;
+  }
 
   QByteArray content;
   auto line = [&content](const QString& text) {
@@ -48,10 +49,9 @@ Outcome Write(double tmin, double tmax, double step, double molarVol) {
   line(QStringLiteral("Temperature, Pressure"));
   line(QStringLiteral("(Celsius), (MPa)"));
 
-  double t = tmin - step;
-  for (int point = 0; point < MaxPoints; ++point) {
-    t += step;
-    if (!(tmax >= t)) break;
+  PointRun run(tmin, tmax, step, 0);
+  for (int point = 0; point < points && run.Next(); ++point) {
+    const double t = run.T();
     const double p = Globals::Span_Pressure(t + Globals::CelsiusOffset, molarVol);
     line(Gui::NumberText(t) + QStringLiteral(", ") + Gui::NumberText(p));
     Globals::Yield();

@@ -42,7 +42,7 @@ const Gui::WindowDef& PressuresWindow::Definition() {
           {Kind::Label, {{"Name", "PressureText"}, {"Left", 40}, {"Top", 300}, {"Width", 80}, {"Height", 25},
                          {"TabIndex", 0}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Pressure"}}},
-          {Kind::Label, {{"Name", "Result"}, {"Left", 120}, {"Top", 300}, {"Width", 100}, {"Height", 25},
+          {Kind::Label, {{"Name", "Result"}, {"Left", 120}, {"Top", 300}, {"Width", 110}, {"Height", 25},
                          {"TabIndex", 1}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", ""}}},
           {Kind::Label, {{"Name", "StaticText1"}, {"Left", 230}, {"Top", 300}, {"Width", 45}, {"Height", 25},
@@ -96,7 +96,7 @@ const Gui::WindowDef& PressuresWindow::Definition() {
           {Kind::Label, {{"Name", "DefPres"}, {"Left", 20}, {"Top", 20}, {"Width", 158}, {"Height", 25},
                          {"TabIndex", 16}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Definition Pressure:"}}},
-          {Kind::Label, {{"Name", "warning"}, {"Left", 160}, {"Top", 244}, {"Width", 270}, {"Height", 30},
+          {Kind::Label, {{"Name", "warning"}, {"Left", 160}, {"Top", 244}, {"Width", 270}, {"Height", 33},
                          {"TabIndex", 18}, {"FontName", "Arial"}, {"FontSize", 14},
                          {"TextColor", 0xFF0000}, {"Multiline", true}, {"Text", ""}}},
           {Kind::Line, {{"Name", "Line1"}, {"TabIndex", 15}, {"X1", 20.0}, {"Y1", 284.0}, {"X2", 450.0},
@@ -196,7 +196,7 @@ void PressuresWindow::Clear_Action() {
   dataEntry()->setText(QString());
   dataEntry1()->setText(QString());
   Result()->setText(QString());
-  Celsius()->setChecked(false);
+  Gui::Deselect(Celsius());
   Kelvin()->setChecked(true);
   // Selecting Kelvin from here runs no handler, so the unit word is set too:
   // the emptied entry is read in kelvin from now on.
