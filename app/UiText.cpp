@@ -1,15 +1,20 @@
 #include "app/UiText.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace Gui {
 
 QString NumberText(double value) {
-  if (value == 0) return std::signbit(value) ? QStringLiteral("-0") : QStringLiteral("0");
-  const QString text = QString::number(value, 'g', 7);  // always the C locale
-  if (text.contains(QLatin1String("nan"), Qt::CaseInsensitive)) return QStringLiteral("NaN");
-  return text;
+  if (std::isnan(value)) return QStringLiteral("NaN");
+  // printf's %.7g without its locale: exact halves round to even as there, and
+  // infinities and negative zero read "inf", "-inf" and "-0".
+  char text[32];
+  const auto end = std::to_chars(std::begin(text), std::end(text), value,
+                                 std::chars_format::general, 7).ptr;
+  return QString::fromLatin1(text, static_cast<int>(end - text));
 }
 
 QString IntegerText(std::int64_t value) { return QString::number(value); }

@@ -1,7 +1,13 @@
 // Number display and text-to-number rules shared by every window.
 #include <QtTest>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <locale.h>
+#include <random>
+#include <vector>
 
 #include "app/UiText.h"
 
@@ -28,6 +34,13 @@ class UiTextTest : public QObject {
     QTest::newRow("huge") << 1.5e300 << "1.5e+300";
     QTest::newRow("NaN") << nan << "NaN";
     QTest::newRow("negative NaN") << -nan << "NaN";
+    // Exact halves at the eighth digit round to the even seventh, as %g does.
+    QTest::newRow("half, to even below") << 3945440.5 << "3945440";
+    QTest::newRow("half, to even above") << 3945441.5 << "3945442";
+    QTest::newRow("negative half") << -26247.625 << "-26247.62";
+    QTest::newRow("half in exponent form, down") << 12345665.0 << "1.234566e+07";
+    QTest::newRow("half in exponent form, up") << 12345675.0 << "1.234568e+07";
+    QTest::newRow("just above half") << std::nextafter(3945440.5, 4e6) << "3945441";
     QTest::newRow("infinity") << inf << "inf";
     QTest::newRow("minus infinity") << -inf << "-inf";
   }
@@ -35,6 +48,42 @@ class UiTextTest : public QObject {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(Gui::NumberText(value), text);
+  }
+
+  // The display is printf's "%.7g" in the C locale, for values of every
+  // magnitude and for exact halves, where rounding rules differ.
+  void numberTextIsPrintfG() {
+    std::mt19937_64 random(20240611);
+    std::vector<double> values;
+    for (int i = 0; i < 3000; ++i) {  // any finite bit pattern
+      const std::uint64_t bits = random();
+      double v;
+      std::memcpy(&v, &bits, sizeof v);
+      if (std::isfinite(v)) values.push_back(v);
+    }
+    std::uniform_int_distribution<long long> digits7(1000000, 9999999);
+    std::uniform_int_distribution<long long> digits5(10000, 99999);
+    std::uniform_int_distribution<int> eighths(0, 3);
+    for (int i = 0; i < 1000; ++i) {  // exact halves at the eighth digit
+      const double sign = i % 2 ? -1.0 : 1.0;
+      values.push_back(sign * (digits7(random) + 0.5));
+      values.push_back(sign * (digits5(random) + (2 * eighths(random) + 1) / 8.0));
+      values.push_back(sign * (digits7(random) * 10 + 5) * std::pow(10.0, i % 12));
+      values.push_back(sign * std::ldexp(double(digits7(random)), i % 200 - 100));
+    }
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const locale_t saved = uselocale(c);
+    int wrong = 0;
+    for (double v : values) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.7g", v);
+      const QString text = Gui::NumberText(v);
+      if (text != QLatin1String(expected) && ++wrong <= 5)
+        qWarning("%.17g: %s, not %s", v, qPrintable(text), expected);
+    }
+    uselocale(saved);
+    freelocale(c);
+    QCOMPARE(wrong, 0);
   }
 
   // The display does not follow the user's locale.
