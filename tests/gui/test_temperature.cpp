@@ -1,6 +1,7 @@
 // Temperature window: entries, hints, approach choice, the temperature search
 // with its first approach, unit buttons, clear, and round trips through the
 // pressure of the equation of state.
+#include <QRadioButton>
 #include <QtTest>
 #include <cmath>
 
@@ -21,9 +22,8 @@ using Gui::Test::TypeInto;
 
 enum Approach { None, Automatic, Manual };
 
-// The unit button is 70 px wide; its indicator, caption and the style's label
-// margins need 72. The caption itself shows whole.
-const char* const kCelsiusTooNarrow = "the unit button is 2 px short of its size hint";
+// The widest number display: seven digits, a sign, the point and an exponent.
+const QString kWidestNumber = QStringLiteral("-1.234568e+07");
 
 }  // namespace
 
@@ -368,6 +368,66 @@ class TemperatureWindowTest : public QObject {
     QCOMPARE(Globals::PresMPa, 8.0);
   }
 
+  // The result of "calculate" changes unit from TempKelvin in full, not from
+  // its seven digits: from the text, 273.1535 K would give 0.0035 C.
+  void unitButtonsConvertCalculatedResultInFull_data() {
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<bool>("inCelsius");  // the unit selected for "calculate"
+    QTest::addColumn<QString>("kelvin");
+    QTest::addColumn<QString>("celsius");
+    QTest::newRow("273.1534567 K, calculated in kelvin")
+        << 273.1534567 << 2000.0 << false << "273.1535" << "0.0034567";
+    QTest::newRow("273.1534567 K, calculated in celsius")
+        << 273.1534567 << 2000.0 << true << "273.1535" << "0.0034567";
+    QTest::newRow("300.00012345 K, calculated in kelvin")
+        << 300.00012345 << 2000.0 << false << "300.0001" << "26.85012";
+    QTest::newRow("300.00012345 K, calculated in celsius")
+        << 300.00012345 << 2000.0 << true << "300.0001" << "26.85012";
+    QTest::newRow("250 K, calculated in celsius: below 0 C")
+        << 250.0 << 2500.0 << true << "250" << "-23.15";
+  }
+  void unitButtonsConvertCalculatedResultInFull() {
+    QFETCH(double, temperature);
+    QFETCH(double, volume);
+    QFETCH(bool, inCelsius);
+    QFETCH(QString, kelvin);
+    QFETCH(QString, celsius);
+    TemperatureWindow* w = open();
+    if (inCelsius) w->Celsius()->click();
+    calculate(ExactText(volume), ExactText(Globals::Span_Pressure(temperature, volume)),
+              Automatic);
+    const double found = Globals::TempKelvin;
+    QVERIFY2(std::abs(found - temperature) < 1e-9 * temperature, qPrintable(ExactText(found)));
+    QCOMPARE(w->Result()->text(), inCelsius ? celsius : kelvin);
+    QVERIFY(w->warning()->text().isEmpty());
+    QRadioButton* other = inCelsius ? w->Kelvin() : w->Celsius();
+    QRadioButton* same = inCelsius ? w->Celsius() : w->Kelvin();
+    other->click();
+    QCOMPARE(w->Result()->text(), inCelsius ? kelvin : celsius);
+    other->click();  // the unit shown already: nothing changes
+    QCOMPARE(w->Result()->text(), inCelsius ? kelvin : celsius);
+    same->click();
+    QCOMPARE(w->Result()->text(), inCelsius ? celsius : kelvin);
+    QCOMPARE(w->StaticText4()->text(), inCelsius ? QString("˚Celsius") : QString("Kelvin"));
+    QCOMPARE(Globals::TempKelvin, found);
+  }
+
+  // A temperature that another window stores after "calculate" is not the
+  // shown one: the unit buttons convert the text shown and never show it.
+  void unitButtonsIgnoreTemperatureStoredLater() {
+    TemperatureWindow* w =
+        calculate(ExactText(2000.0), ExactText(Globals::Span_Pressure(273.1534567, 2000)),
+                  Automatic);
+    QCOMPARE(w->Result()->text(), QString("273.1535"));
+    Globals::TempKelvin = 400;  // stored by another window
+    w->Celsius()->click();
+    QCOMPARE(w->Result()->text(), QString("0.0035"));
+    w->Kelvin()->click();
+    QCOMPARE(w->Result()->text(), QString("273.1535"));
+    QCOMPARE(Globals::TempKelvin, 400.0);
+  }
+
   void unitButtonAfterEditShowsNothing() {
     TemperatureWindow* w = calculate("300", "3", Automatic);
     QVERIFY(Globals::TempKelvin > 0);
@@ -447,6 +507,41 @@ class TemperatureWindowTest : public QObject {
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::TempKelvin));
   }
 
+  void reopenedThroughSelectionIsFresh() {
+    TemperatureWindow* w = open();
+    w->Celsius()->click();
+    calculate("300", "3", Manual, "250");
+    QVERIFY(w->Choice1()->isChecked());
+    QVERIFY(!w->Result()->text().isEmpty());
+    Gui::Test::CloseAndDelete(w);
+    Selection* s = Windows::Selection();
+    s->Temperatures()->click();
+    s->PushButton1()->click();
+    TemperatureWindow* again = Windows::TemperatureWindow();
+    QVERIFY(again->isVisible());
+    QVERIFY(!again->Choice0()->isChecked());
+    QVERIFY(!again->Choice1()->isChecked());
+    QVERIFY(again->Kelvin()->isChecked());
+    QVERIFY(!again->Celsius()->isChecked());
+    QCOMPARE(again->StaticText4()->text(), QString("Kelvin"));
+    for (QLineEdit* e : {again->dataEntry(), again->dataEntry1(), again->dataEntryT()})
+      QVERIFY(e->text().isEmpty());
+    QVERIFY(again->Result()->text().isEmpty());
+    QVERIFY(again->warning()->text().isEmpty());
+  }
+
+  // No pressure the window accepts makes SaturationT fail, so the start for a
+  // failed saturation temperature is checked on its own: both saturated
+  // volumes are 0 there, and every positive molar volume starts at 1 K.
+  void failedSaturationTemperatureStartsAt1K() {
+    for (double v : {1e-3, 30.0, 94.11845633019675, 2000.0, 1e7})
+      QCOMPARE(TemperatureWindow::SaturationStart(0, v), 1.0);
+    const double ts = Globals::SaturationT(3);
+    QCOMPARE(TemperatureWindow::SaturationStart(ts, 1e7), ts + 1);
+    QCOMPARE(TemperatureWindow::SaturationStart(ts, 1e-3), ts - 1);
+    QCOMPARE(TemperatureWindow::SaturationStart(ts, Globals::SaturationV(1, ts)), ts);
+  }
+
   void closedWindowComesBackFresh() {
     TemperatureWindow* w = calculate("300", "3", Automatic);
     w->Celsius()->click();
@@ -470,14 +565,17 @@ class TemperatureWindowTest : public QObject {
     QVERIFY(!w->Result()->text().isEmpty());
     QVERIFY(!w->liquidlimit()->text().isEmpty());
     QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window").isEmpty());
-    CO2_VERIFY_TEXTS_FIT_BUT(w, "Celsius", kCelsiusTooNarrow);
+    CO2_VERIFY_TEXTS_FIT(w);
     w->Celsius()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_celsius").isEmpty());
-    CO2_VERIFY_TEXTS_FIT_BUT(w, "Celsius", kCelsiusTooNarrow);
+    CO2_VERIFY_TEXTS_FIT(w);
+    w->Result()->setText(kWidestNumber);
+    QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_widest_result").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
     TypeInto(w->dataEntry(), "");
     w->calculate()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_warning").isEmpty());
-    CO2_VERIFY_TEXTS_FIT_BUT(w, "Celsius", kCelsiusTooNarrow);
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 };
 

@@ -19,9 +19,8 @@ using Gui::Test::TypeInto;
 
 enum Approach { None, Automatic, Manual };
 
-// The unit button is 70 px wide; its indicator, caption and the style's label
-// margins need 72. The caption itself shows whole.
-const char* const kCelsiusTooNarrow = "the unit button is 2 px short of its size hint";
+// The widest number display: seven digits, a sign, the point and an exponent.
+const QString kWidestNumber = QStringLiteral("-1.234568e+07");
 
 const QString kRefused = QStringLiteral("warning: put a number for temperature and pressure");
 const QString kNoRoot = QStringLiteral("Change first approach");
@@ -83,10 +82,15 @@ class VolumeWindowTest : public QObject {
     QVERIFY(Windows::VolumeWindow()->isVisible());
   }
 
+  // The layout's unit labels are put back first, so that only the activation
+  // can write them.
   void activationWritesUnitLabels() {
     VolumeWindow* w = Windows::VolumeWindow();
     w->StaticText1()->setText("cm3/mol");
-    Gui::Test::RunActivation(w);
+    w->StaticText3()->setText("cm3/mol");
+    w->StaticText5()->setText("g/cm3");
+    QVERIFY(!w->isActiveWindow());  // built and shown, not yet activated
+    QVERIFY(Gui::Test::ShowActive(w));
     QCOMPARE(w->StaticText1()->text(), QString("cm³/mol"));
     QCOMPARE(w->StaticText3()->text(), QString("cm³/mol"));
     QCOMPARE(w->StaticText5()->text(), QString("g/cm³"));
@@ -233,6 +237,21 @@ class VolumeWindowTest : public QObject {
     QCOMPARE(Globals::PresMPa, 0.0);
   }
 
+  // A search that fails takes the results of the press before away.
+  void failedSearchEmptiesShownResults() {
+    VolumeWindow* w = calculate("10", "280", false, Manual, "50");
+    QVERIFY(!w->Result()->text().isEmpty());
+    QVERIFY(!w->DensityResult()->text().isEmpty());
+    w->dataEntryV()->setText("-5");  // from code: the results stay until the press
+    QVERIFY(!w->Result()->text().isEmpty());
+    w->calculate()->click();
+    QCOMPARE(w->warning()->text(), kNoRoot);
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->DensityResult()->text().isEmpty());
+    QCOMPARE(Globals::TempKelvin, 280.0);
+    QCOMPARE(Globals::PresMPa, 10.0);
+  }
+
   void approachButtons() {
     VolumeWindow* w = calculate("10", "280", false, Manual, "50");
     QVERIFY(!w->Result()->text().isEmpty());
@@ -336,6 +355,29 @@ class VolumeWindowTest : public QObject {
     QVERIFY(w->isVisible());
   }
 
+  // The table works on the temperature and pressure stored last, here by
+  // another window after this one's entries.
+  void analysisUsesStateStoredByAnotherWindow() {
+    VolumeWindow* w = Windows::VolumeWindow();
+    TypeInto(w->dataEntryP(), "5");
+    TypeInto(w->dataEntryT(), "350");
+    Globals::TempKelvin = 280;  // as the pressure window stores them
+    Globals::PresMPa = 3;
+    w->Analysis()->click();
+    MathAnal* table = Windows::MathAnal();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    table->calculate()->click();
+    QCOMPARE(table->ListBox1()->ListCount(), 501);
+    QCOMPARE(table->ListBox1()->cell(0, 0), QString("16.16"));
+    QCOMPARE(table->ListBox1()->cell(0, 1),
+             Gui::NumberText(Globals::Span_Pressure(280, 16.16) - 3));
+    double v = 16;
+    for (int i = 0; i < 200; ++i) v *= 1.01;
+    QCOMPARE(table->ListBox1()->cell(199, 1),
+             Gui::NumberText(Globals::Span_Pressure(280, v) - 3));
+    QCOMPARE(w->dataEntryT()->text(), QString("350"));
+  }
+
   void closedWindowComesBackFresh() {
     VolumeWindow* w = calculate("10", "5", true, Manual, "50");
     Gui::Test::CloseAndDelete(w);
@@ -353,11 +395,15 @@ class VolumeWindowTest : public QObject {
     Gui::Test::RunActivation(w);
     QVERIFY(!w->Result()->text().isEmpty());
     QVERIFY(!Gui::Test::RenderToPng(w, "volume_window").isEmpty());
-    CO2_VERIFY_TEXTS_FIT_BUT(w, "Celsius", kCelsiusTooNarrow);
+    CO2_VERIFY_TEXTS_FIT(w);
+    w->Result()->setText(kWidestNumber);
+    w->DensityResult()->setText(kWidestNumber);
+    QVERIFY(!Gui::Test::RenderToPng(w, "volume_window_widest_results").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
     calculate("1", "-80", true, Manual, "-12345.678");
     QCOMPARE(w->warning()->text(), kNoRoot);
     QVERIFY(!Gui::Test::RenderToPng(w, "volume_window_no_root").isEmpty());
-    CO2_VERIFY_TEXTS_FIT_BUT(w, "Celsius", kCelsiusTooNarrow);
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 };
 

@@ -166,14 +166,29 @@ class ZeroTablesTest : public QObject {
     QCOMPARE(t.list()->heading(1), QString("Zero-function"));
   }
 
+  // Real activations: the table's opener comes to the front, then the table
+  // again.
+  void switchingWindowsEmptiesTable_data() { bothTables(); }
   void switchingWindowsEmptiesTable() {
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    QFETCH(QString, heading);
     Globals::TempKelvin = 280;
-    Table t = show("MathAnal");
+    Globals::MolarVol = 100;
+    Globals::PresMPa = 3;
+    Table t = show(name);
     t.press();
     QVERIFY(t.list()->ListCount() > 0);
-    QVERIFY(Gui::Test::ShowActive(Windows::VolumeWindow()));
+    t.list()->setHeading(0, "x");
+    t.list()->setHeading(1, "y");
+    QWidget* opener = name == "MathAnal" ? static_cast<QWidget*>(Windows::VolumeWindow())
+                                         : Windows::TemperatureWindow();
+    QVERIFY(Gui::Test::ShowActive(opener));
+    QCOMPARE(t.list()->ListCount(), rows);  // leaving the table keeps it
     QVERIFY(Gui::Test::ShowActive(t.request()));
     QCOMPARE(t.list()->ListCount(), 0);
+    QCOMPARE(t.list()->heading(0), heading);
+    QCOMPARE(t.list()->heading(1), QString("Zero-function"));
   }
 
   // Without a state the equation gives 0 in every row: the column shows the

@@ -75,7 +75,7 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
            on(&TemperatureWindow::Kelvin_Action)},
           {Kind::RadioButton,
            {{"Name", "Celsius"}, {"InitialParent", "GroupBox1"}, {"Left", 372}, {"Top", 563},
-            {"Width", 70}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
+            {"Width", 72}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", 0}, {"TabIndex", 1}},
            on(&TemperatureWindow::Celsius_Action)},
           {Kind::PushButton,
@@ -214,15 +214,20 @@ void TemperatureWindow::dataEntry1_TextChange() {
 }
 
 // Converts the temperature shown in Result from the unit named beside it into
-// the chosen one; an empty Result stays empty. (TempKelvin may hold a
-// temperature of other entries or of another window, so it is not shown.)
+// the chosen one; an empty Result stays empty. A result that is the display of
+// TempKelvin in that unit is the one "calculate" stored: it is converted from
+// TempKelvin in full, not from its seven digits. Any other text (TempKelvin may
+// since hold a temperature of other entries or of another window) is converted
+// as it stands.
 void TemperatureWindow::showResultIn(bool celsius) {
   const bool shownInCelsius = StaticText4()->text() != kKelvin;
   const QString shown = Result()->text();
   if (!shown.isEmpty() && shownInCelsius != celsius) {
-    const double value = Gui::TextNumber(shown);
-    Result()->setText(Gui::NumberText(celsius ? value - Globals::CelsiusOffset
-                                              : value + Globals::CelsiusOffset));
+    const double offset = shownInCelsius ? Globals::CelsiusOffset : 0;
+    const double stored = Globals::TempKelvin;
+    const double kelvin =
+        shown == Gui::NumberText(stored - offset) ? stored : Gui::TextNumber(shown) + offset;
+    Result()->setText(Gui::NumberText(celsius ? kelvin - Globals::CelsiusOffset : kelvin));
   }
   StaticText4()->setText(celsius ? kCelsius : kKelvin);
 }
@@ -262,6 +267,19 @@ void TemperatureWindow::dataEntryT_TextChange() {
 
 void TemperatureWindow::Analysis_Action() { Gui::ShowWindow(Windows::MathAnalT()); }
 
+// Ts itself between the saturated volumes at Ts, a kelvin below it for a
+// compressed liquid, a kelvin above it for a superheated vapour. Outside the
+// saturation range (and for a failed Ts of 0) both volumes are 0, so a positive
+// molar volume starts at Ts + 1.
+double TemperatureWindow::SaturationStart(double ts, double molarVolume) {
+  double start = ts;
+  const double vVapour = Globals::SaturationV(0, ts);
+  const double vLiquid = Globals::SaturationV(1, ts);
+  if (vLiquid > molarVolume) start = ts - 1;  // compressed liquid
+  if (molarVolume > vVapour) start = ts + 1;  // superheated vapour
+  return start;
+}
+
 void TemperatureWindow::calculate_Action() {
   Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
   Globals::PresMPa = Gui::TextNumber(dataEntry1()->text());
@@ -279,12 +297,7 @@ void TemperatureWindow::calculate_Action() {
     if (p > Globals::CriticalPressure) {
       start = 800;
     } else {
-      const double ts = Globals::SaturationT(p);
-      start = ts;
-      const double vVapour = Globals::SaturationV(0, ts);
-      const double vLiquid = Globals::SaturationV(1, ts);
-      if (vLiquid > vm) start = ts - 1;  // compressed liquid
-      if (vm > vVapour) start = ts + 1;  // superheated vapour
+      start = SaturationStart(Globals::SaturationT(p), vm);
     }
   }
   if (Choice1()->isChecked()) start = Gui::TextNumber(dataEntryT()->text());  // always K

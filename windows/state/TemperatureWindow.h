@@ -54,6 +54,11 @@ class TemperatureWindow : public Gui::BuiltWindow {
   void calculate_Action();
   void Event_Activate() override;
 
+  // The automatic first approach at or below the critical pressure: the start
+  // temperature of the search for `molarVolume` from the saturation
+  // temperature `ts` at the entered pressure.
+  static double SaturationStart(double ts, double molarVolume);
+
  private:
   void showResultIn(bool celsius);
 };

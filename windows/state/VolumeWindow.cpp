@@ -73,7 +73,7 @@ const Gui::WindowDef& VolumeWindow::Definition() {
            on(&VolumeWindow::Kelvin_Action)},
           {Kind::RadioButton,
            {{"Name", "Celsius"}, {"InitialParent", "GroupBox1"}, {"Left", 367}, {"Top", 170},
-            {"Width", 70}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
+            {"Width", 72}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", 0}, {"TabIndex", 1}},
            on(&VolumeWindow::Celsius_Action)},
           {Kind::GroupBox,
