@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -105,6 +108,8 @@ class ShellTest : public QObject {
   void closingStartWindowLeavesTheRest();
   void quitKeyAfterAltInTheStartWindow();
   void quitEndsTheRunWithoutQuestion();
+  void packageInstallRunsUnattended_data();
+  void packageInstallRunsUnattended();
 };
 
 void ShellTest::initTestCase() {
@@ -538,6 +543,67 @@ void ShellTest::quitEndsTheRunWithoutQuestion() {
   QCOMPARE(QCoreApplication::exec(), 0);
   QCOMPARE(field->text(), QStringLiteral("250"));
   QCOMPARE(QDir::current().entryList(QDir::Files), filesBefore);
+}
+
+// The build scripts install what is missing without questions: the setting
+// that keeps apt-get from asking must reach it also through sudo, which clears
+// the environment; without root rights and without sudo the script stops with
+// a message. Runs the scripts' install step with stand-ins for id, sudo,
+// dpkg-query (nothing installed) and apt-get (writes what it got to a log).
+void ShellTest::packageInstallRunsUnattended_data() {
+  QTest::addColumn<bool>("root");
+  QTest::addColumn<bool>("hasSudo");
+  QTest::newRow("user with sudo") << false << true;
+  QTest::newRow("root") << true << false;
+  QTest::newRow("user without sudo") << false << false;
+}
+
+void ShellTest::packageInstallRunsUnattended() {
+  QFETCH(bool, root);
+  QFETCH(bool, hasSudo);
+  const QString script = QFINDTESTDATA("../../scripts_common.sh");
+  QVERIFY(!script.isEmpty());
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString bin = dir.filePath("bin"), log = dir.filePath("apt.log");
+  QVERIFY(QDir().mkpath(bin));
+  auto tool = [&](const char* name, const QString& body) {
+    QFile f(bin + "/" + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+  };
+  tool("id", root ? "echo 0" : "echo 1000");
+  tool("dpkg-query", "exit 1");
+  tool("apt-get", "echo \"DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-} $*\" >> '" + log + "'");
+  // sudo's env_reset: only PATH (its secure path) goes through.
+  if (hasSudo) tool("sudo", "exec " + QStandardPaths::findExecutable("env") + " -i PATH=\"$PATH\" \"$@\"");
+  for (const char* name : {"env", "grep"})
+    QVERIFY(QFile::link(QStandardPaths::findExecutable(name), bin + "/" + name));
+
+  QProcess bash;
+  QProcessEnvironment env;
+  env.insert("PATH", bin);
+  bash.setProcessEnvironment(env);
+  bash.start("/bin/bash", {"-c", "set -euo pipefail; . \"$0\"; install_missing", script});
+  QVERIFY(bash.waitForFinished(20000));
+  const QString errors = QString::fromUtf8(bash.readAllStandardError());
+  QFile f(log);
+  const QStringList calls =
+      f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                                  : QStringList();
+  if (!root && !hasSudo) {
+    QCOMPARE(bash.exitCode(), 1);
+    QVERIFY2(errors.contains("sudo is not available"), qPrintable(errors));
+    QVERIFY(calls.isEmpty());
+    return;
+  }
+  QVERIFY2(bash.exitCode() == 0, qPrintable(errors));
+  QCOMPARE(calls.size(), 2);
+  QCOMPARE(calls[0], QStringLiteral("DEBIAN_FRONTEND=noninteractive update"));
+  QVERIFY2(calls[1].startsWith("DEBIAN_FRONTEND=noninteractive install -y --no-install-recommends cmake "),
+           qPrintable(calls[1]));
 }
 
 int main(int argc, char** argv) {
