@@ -461,6 +461,14 @@ class TestIsochore : public QObject {
     QCOMPARE(IsochoreExport::PointCount(tmin, tmax, step, offset), points);
   }
 
+  // Write checks the entries itself: ones the count refuses write no file.
+  void writeRefusesWhatTheCountRefuses() {
+    const IsochoreExport::Outcome outcome = IsochoreExport::Write(1, 1.000000000028, 3.1e-16, 100);
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.error, QStringLiteral("step refused"));
+    QVERIFY(filesHere().isEmpty());
+  }
+
   // A step the count takes although the quotient of range and step is above
   // the bound: the file gets every point up to the maximum.
   void roundedUpStepExportsEveryPoint() {
