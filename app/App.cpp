@@ -15,5 +15,7 @@ void App::startUp() {
   Gui::InstallYieldHook();
   setApplicationVersion(QStringLiteral("1.0.0"));
   Windows::MenuBar1();
-  Windows::Start();
+  // The start window is the first window the run builds: a failure there is
+  // reported like one in any handler, and the run goes on.
+  Gui::RunGuarded([] { Windows::Start(); });
 }

@@ -11,7 +11,8 @@ class App : public QApplication {
   ~App() override;
 
   // Everything up to the event loop: the shared state, the yield hook, the
-  // version data, the menu bar, then the start window (it shows itself).
+  // version data, the menu bar, then the start window (it shows itself; an
+  // error while building it is reported and the run goes on).
   void startUp();
 
   // Version data.

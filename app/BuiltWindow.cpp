@@ -454,8 +454,13 @@ double textSize(const QWidget* w) { return w->font().pixelSize(); }
 
 BuiltWindow::BuiltWindow(const WindowDef& def) : QWidget(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
-  Layout(def);
-  CreateControls(def);
+  try {
+    Layout(def);
+    CreateControls(def);
+  } catch (...) {
+    takeBackMenuBar(this);  // the shared menu bar outlives a window that failed
+    throw;
+  }
 }
 
 BuiltWindow::~BuiltWindow() { takeBackMenuBar(this); }

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <climits>
 #include <cstdint>
+#include <stdexcept>
 
 #include "support/RenderPng.h"
 #include "support/WindowTestKit.h"
@@ -114,8 +115,28 @@ class ShellTest : public QObject {
 
 void ShellTest::initTestCase() {
   QVERIFY(VisibleWindows().isEmpty());
+  // A start window that cannot be built: the error is reported, the rest of
+  // the start-up has happened and the menu bar is kept for the next request.
+  Pictures::SetOpener([](const QString& name) -> QPixmap {
+    if (name == QLatin1String("Logo10.jpg")) throw std::runtime_error("Logo10.jpg is unreadable");
+    return Pictures::OpenFromResources(name);
+  });
+  const QPointer<MenuBar1> bar = Windows::MenuBar1();  // the one start-up takes
   Globals::WindowChoice = 5;  // start-up resets the shared state
   theApp->startUp();
+  Pictures::SetOpener(nullptr);
+  QCOMPARE(reportedErrors.messages(), QStringList{"Logo10.jpg is unreadable"});
+  reportedErrors.clear();
+  QVERIFY(VisibleWindows().isEmpty());
+  QCOMPARE(Globals::WindowChoice, std::int64_t{0});
+  QCOMPARE(theApp->applicationVersion(), QStringLiteral("1.0.0"));
+  FlushDeletes();
+  QVERIFY(!bar.isNull());
+  QVERIFY(bar->parentWidget() == nullptr);
+
+  Globals::WindowChoice = 5;
+  theApp->startUp();
+  QCOMPARE(Windows::MenuBar1(), bar.data());
 }
 
 void ShellTest::init() { reportedErrors.clear(); }
