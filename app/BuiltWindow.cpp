@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -641,13 +640,23 @@ void BuiltWindow::missingControl(const char* name) {
 
 bool BuiltWindow::event(QEvent* e) {
   // A window closed while a handler runs (for instance one that yields in a
-  // long loop) waits with its deletion until no handler runs any more.
+  // long loop, or waits under a message box) waits with its deletion until no
+  // handler runs any more.
   if (e->type() == QEvent::DeferredDelete && RunningHandlers() > 0) {
-    QTimer::singleShot(0, this, [this] { deleteLater(); });
+    RunAfterHandlers(this, [this] { deleteLater(); });
     return true;
   }
   const bool result = QWidget::event(e);
-  if (e->type() == QEvent::WindowActivate) RunGuarded([this] { Event_Activate(); });
+  // The same for the activation handler: a window brought to the front while
+  // a handler yields runs it once that handler is done (once for any number
+  // of activations in between).
+  if (e->type() == QEvent::WindowActivate && !activationWaits_) {
+    activationWaits_ = true;
+    RunAfterHandlers(this, [this] {
+      activationWaits_ = false;
+      if (!closed_) Event_Activate();
+    });
+  }
   return result;
 }
 

@@ -148,7 +148,8 @@ class BuiltWindow : public QWidget {
     return c;
   }
 
-  // Runs on every activation of the window, the first showing included.
+  // Runs on every activation of the window, the first showing included; an
+  // activation while a handler runs is handled once that handler is done.
   virtual void Event_Activate() {}
 
   bool isClosed() const { return closed_; }   // closed by the user
@@ -171,6 +172,7 @@ class BuiltWindow : public QWidget {
   QWidget* content_ = nullptr;
   bool closed_ = false;
   bool layoutVisible_ = true;
+  bool activationWaits_ = false;  // Event_Activate waits for a running handler
 };
 
 // Declares the accessor of one control: CO2_CONTROL(Gui::Label, Result)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+
 namespace Gui {
 
 // Runs `fn`; an exception that escapes it is reported (a message box by
@@ -16,6 +18,13 @@ void RunGuarded(const std::function<void()>& fn);
 // is deleted only while this is 0, so a handler that yields in a long loop
 // never loses its window.
 int RunningHandlers();
+
+// Runs `action` guarded once no guarded run is in progress: at once when none
+// is, else right after the outermost one has returned, in the order the
+// actions came. No timer runs while they wait. An action whose `context` is
+// gone by then is dropped. For what must not happen in the middle of a
+// handler: a window's deletion, an activation handler.
+void RunAfterHandlers(QObject* context, std::function<void()> action);
 
 // Shows `message` as an unhandled error. Tests replace the reporter.
 void ReportUnhandledError(const QString& message);

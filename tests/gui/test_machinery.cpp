@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QThread>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -232,6 +233,57 @@ class LoopWindow : public Gui::BuiltWindow {
   }
 };
 
+// What the busy and the watching windows did, in order.
+QStringList happened;
+
+// A window whose button runs a loop of four passes that yields; `onPass` runs
+// at the start of every pass.
+class BusyWindow : public Gui::BuiltWindow {
+ public:
+  BusyWindow() : BuiltWindow(Definition()) {}
+  static const Gui::WindowDef& Definition() {
+    static const Gui::WindowDef def{
+        {{"Width", 200}, {"Height", 60}, {"Title", "Busy"}, {"Visible", 1}},
+        {{Gui::Kind::PushButton,
+          {{"Name", "run"}, {"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 24},
+           {"Caption", "run"}},
+          Gui::on(&BusyWindow::run_Action)}}};
+    return def;
+  }
+  CO2_CONTROL(Gui::PushButton, run)
+  static inline std::function<void(BusyWindow&, int)> onPass;
+  void run_Action() {
+    for (int i = 0; i < 4; ++i) {
+      if (onPass) onPass(*this, i);
+      QThread::msleep(60);
+      Globals::Yield();
+      happened << QStringLiteral("pass %1").arg(i);
+    }
+  }
+  void Event_Activate() override { happened << QStringLiteral("Busy activated"); }
+};
+
+// A window that notes its activations.
+class WatchingWindow : public Gui::BuiltWindow {
+ public:
+  WatchingWindow() : BuiltWindow(Definition()) {}
+  static const Gui::WindowDef& Definition() {
+    static const Gui::WindowDef def{
+        {{"Width", 200}, {"Height", 60}, {"Title", "Watching"}, {"Visible", 1}}, {}};
+    return def;
+  }
+  void Event_Activate() override { happened << QStringLiteral("Watching activated"); }
+};
+
+// Counts the deletion requests that reach an object.
+struct DeletionCounter : QObject {
+  int seen = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::DeferredDelete) ++seen;
+    return false;
+  }
+};
+
 QMenuBar* testMenuBar() {
   static QMenuBar* bar = [] {
     auto* b = new QMenuBar;
@@ -278,6 +330,7 @@ class MachineryTest : public QObject {
   void init() {
     counts = Counters{};
     reported.clear();
+    happened.clear();
   }
   void cleanup() {
     Gui::Test::CloseAllWindows();
@@ -777,6 +830,79 @@ class MachineryTest : public QObject {
     QTRY_VERIFY(alive.isNull());  // and deleted when the events run
     QVERIFY(Gui::SharedWindowInstance<LoopWindow>() != nullptr);
     Globals::SetYieldHook(nullptr);
+  }
+
+  // Actions for after the handlers: at once when none runs, else in their
+  // order once the outermost one is done, guarded, without those whose
+  // object is gone.
+  void actionsWaitForTheOutermostHandler() {
+    QStringList order;
+    QObject context;
+    auto* gone = new QObject;
+    Gui::RunAfterHandlers(&context, [&] { order << "idle"; });
+    QCOMPARE(order, QStringList{"idle"});
+    Gui::RunGuarded([&] {
+      Gui::RunGuarded([&] { Gui::RunAfterHandlers(&context, [&] { order << "first"; }); });
+      Gui::RunAfterHandlers(gone, [&] { order << "gone"; });
+      Gui::RunAfterHandlers(&context, [&] {
+        order << "second";
+        throw std::runtime_error("late failure");
+      });
+      Gui::RunAfterHandlers(&context, [&] { order << "third"; });
+      order << "handler";
+    });
+    delete gone;
+    QCOMPARE(order, (QStringList{"idle", "handler"}));
+    const QStringList all{"idle", "handler", "first", "second", "third"};
+    QTRY_COMPARE(order, all);
+    QCOMPARE(reported.messages(), QStringList{"late failure"});
+  }
+
+  // A window brought to the front while a handler yields in a loop (the same
+  // window or another) runs its activation handler only once the loop is over.
+  void activationWaitsForTheRunningHandler() {
+    Gui::InstallYieldHook();
+    auto* watching = Gui::SharedWindowInstance<WatchingWindow>();
+    auto* busy = Gui::SharedWindowInstance<BusyWindow>();
+    QVERIFY(Gui::Test::ShowActive(watching));
+    QVERIFY(Gui::Test::ShowActive(busy));
+    QTRY_VERIFY(happened.contains("Busy activated"));
+    QTest::qWait(20);
+    happened.clear();
+    BusyWindow::onPass = [watching](BusyWindow& self, int pass) {
+      if (pass == 0) Gui::ShowWindow(watching);
+      if (pass == 2) Gui::ShowWindow(&self);
+    };
+    QTest::mouseClick(busy->run(), Qt::LeftButton);
+    BusyWindow::onPass = nullptr;
+    QVERIFY(busy->isActiveWindow());  // the activations were delivered in the loop
+    const QStringList loop{"pass 0", "pass 1", "pass 2", "pass 3"};
+    QCOMPARE(happened, loop);
+    const QStringList after = loop + QStringList{"Watching activated", "Busy activated"};
+    QTRY_COMPARE(happened, after);
+    QTest::qWait(20);
+    QCOMPARE(happened.size(), 6);
+    Globals::SetYieldHook(nullptr);
+  }
+
+  // A window closed while a handler waits in a nested event loop (as under a
+  // message box) waits for its deletion without asking for it again and again.
+  void closedWindowWaitsQuietly() {
+    auto* busy = Gui::SharedWindowInstance<BusyWindow>();
+    QPointer<BusyWindow> alive = busy;
+    DeletionCounter counter;
+    busy->installEventFilter(&counter);
+    BusyWindow::onPass = [](BusyWindow& self, int pass) {
+      if (pass != 0) return;
+      self.close();
+      QTest::qWait(200);
+    };
+    QTest::mouseClick(busy->run(), Qt::LeftButton);
+    BusyWindow::onPass = nullptr;
+    QVERIFY(!alive.isNull());
+    QVERIFY2(counter.seen <= 1, qPrintable(QString::number(counter.seen)));
+    QTRY_VERIFY(alive.isNull());
+    QVERIFY2(counter.seen <= 2, qPrintable(QString::number(counter.seen)));
   }
 
   // The shared menu bar stands above the content and outlives the window.
