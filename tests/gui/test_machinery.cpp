@@ -206,38 +206,11 @@ const Gui::WindowDef& PictureWindow<3>::Definition() {
   return def;
 }
 
-// A window whose button closes it and then runs a long loop that yields.
-class LoopWindow : public Gui::BuiltWindow {
- public:
-  LoopWindow() : BuiltWindow(Definition()) {}
-  static const Gui::WindowDef& Definition() {
-    static const Gui::WindowDef def{
-        {{"Width", 200}, {"Height", 60}, {"Title", "Loop"}, {"Visible", 1}},
-        {{Gui::Kind::PushButton,
-          {{"Name", "run"}, {"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 24},
-           {"Caption", "run"}},
-          Gui::on(&LoopWindow::run_Action)},
-         {Gui::Kind::Label,
-          {{"Name", "Status"}, {"Left", 100}, {"Top", 10}, {"Width", 90}, {"Height", 24}}}}};
-    return def;
-  }
-  CO2_CONTROL(Gui::PushButton, run)
-  CO2_CONTROL(Gui::Label, Status)
-  void run_Action() {
-    close();
-    for (int i = 0; i < 4; ++i) {
-      QThread::msleep(60);
-      Globals::Yield();
-      Status()->setText(QString::number(i));  // the window must still be there
-    }
-  }
-};
-
 // What the busy and the watching windows did, in order.
 QStringList happened;
 
-// A window whose button runs a loop of four passes that yields; `onPass` runs
-// at the start of every pass.
+// A window whose button runs a loop of four passes that yields and shows the
+// number of each pass; `onPass` runs at the start of every pass.
 class BusyWindow : public Gui::BuiltWindow {
  public:
   BusyWindow() : BuiltWindow(Definition()) {}
@@ -247,16 +220,20 @@ class BusyWindow : public Gui::BuiltWindow {
         {{Gui::Kind::PushButton,
           {{"Name", "run"}, {"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 24},
            {"Caption", "run"}},
-          Gui::on(&BusyWindow::run_Action)}}};
+          Gui::on(&BusyWindow::run_Action)},
+         {Gui::Kind::Label,
+          {{"Name", "Status"}, {"Left", 100}, {"Top", 10}, {"Width", 90}, {"Height", 24}}}}};
     return def;
   }
   CO2_CONTROL(Gui::PushButton, run)
+  CO2_CONTROL(Gui::Label, Status)
   static inline std::function<void(BusyWindow&, int)> onPass;
   void run_Action() {
     for (int i = 0; i < 4; ++i) {
       if (onPass) onPass(*this, i);
       QThread::msleep(60);
       Globals::Yield();
+      Status()->setText(QString::number(i));  // the window must still be there
       happened << QStringLiteral("pass %1").arg(i);
     }
   }
@@ -820,15 +797,19 @@ class MachineryTest : public QObject {
   // the handler has finished.
   void closeDuringALongLoop() {
     Gui::InstallYieldHook();
-    auto* w = Gui::SharedWindowInstance<LoopWindow>();
-    QPointer<LoopWindow> alive = w;
+    auto* w = Gui::SharedWindowInstance<BusyWindow>();
+    QPointer<BusyWindow> alive = w;
+    BusyWindow::onPass = [](BusyWindow& self, int pass) {
+      if (pass == 0) self.close();
+    };
     QTest::mouseClick(w->run(), Qt::LeftButton);
+    BusyWindow::onPass = nullptr;
     QVERIFY2(reported.isEmpty(), qPrintable(reported.text()));
     QVERIFY(w->isClosed());
     QVERIFY(!alive.isNull());  // still there once the handler has finished
     QCOMPARE(alive->Status()->text(), QStringLiteral("3"));
     QTRY_VERIFY(alive.isNull());  // and deleted when the events run
-    QVERIFY(Gui::SharedWindowInstance<LoopWindow>() != nullptr);
+    QVERIFY(Gui::SharedWindowInstance<BusyWindow>() != nullptr);
     Globals::SetYieldHook(nullptr);
   }
 
