@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "eos/Globals.h"
@@ -45,6 +46,10 @@ struct ResidualState {
   double tau, delta;
   const char* expected[6];  // selectors 0 to 5, as published
 };
+
+void PrintTo(const ResidualState& s, std::ostream* os) {
+  *os << "tau " << s.tau << ", delta " << s.delta;
+}
 
 const ResidualState kResidualStates[] = {
     {"305K_critical_volume",
