@@ -42,6 +42,19 @@ std::optional<ValueType> PropertyType(std::string_view name);
 // All known names with their types, in no particular order.
 const std::vector<std::pair<std::string_view, ValueType>>& KnownProperties();
 
+// The window list that every window of the calculator has, entry for entry
+// in the order the window building applies it: size and limits, an ordinary
+// titled window with a close box only, not resizeable, its placement code and
+// visibility, a white background, the menu bar shown.
+struct WindowFrame {
+  const char* title;
+  int width, height;
+  int minimumWidth, minimumHeight, maximumWidth, maximumHeight;
+  int defaultLocation = 0;
+  bool visible = true;
+};
+PropertyList WindowList(const WindowFrame& frame);
+
 // The value of the last entry of `name` in `list` (texts: nullptr when absent).
 std::optional<double> FindNumber(const PropertyList& list, std::string_view name);
 const char* FindText(const PropertyList& list, std::string_view name);

@@ -87,15 +87,7 @@ void Selection::JouleThomson_Action() { Globals::WindowChoice = 9; }
 const Gui::WindowDef& Selection::Definition() {
   using Gui::Kind;
   static const Gui::WindowDef def{
-      {{"Width", 320}, {"Height", 530},
-       {"MinimumWidth", 315}, {"MinimumHeight", 530},
-       {"MaximumWidth", 315}, {"MaximumHeight", 530},
-       {"Type", 0}, {"Title", "Procedures"},
-       {"HasCloseButton", 1}, {"HasMaximizeButton", 0}, {"HasMinimizeButton", 0},
-       {"HasFullScreenButton", 0}, {"Resizeable", 0},
-       {"Composite", 0}, {"MacProcID", 0}, {"FullScreen", 0}, {"DefaultLocation", 0},
-       {"Visible", 1}, {"HasBackgroundColor", 1}, {"BackgroundColor", 0xFFFFFF},
-       {"MenuBarVisible", 1}},
+      Layout::WindowList({"Procedures", 320, 530, 315, 530, 315, 530}),
       {
           {Kind::Label,
            {{"Name", "StaticText1"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 22},

@@ -28,15 +28,7 @@ QAction* Start::item(const char* name) const { return WindowMenuBar(this).item(n
 const Gui::WindowDef& Start::Definition() {
   using Gui::Kind;
   static const Gui::WindowDef def{
-      {{"Width", 530}, {"Height", 460},
-       {"MinimumWidth", 530}, {"MinimumHeight", 460},
-       {"MaximumWidth", 530}, {"MaximumHeight", 460},
-       {"Type", 0}, {"Title", "Start"},
-       {"HasCloseButton", 1}, {"HasMaximizeButton", 0}, {"HasMinimizeButton", 0},
-       {"HasFullScreenButton", 0}, {"Resizeable", 0},
-       {"Composite", 0}, {"MacProcID", 0}, {"FullScreen", 0}, {"DefaultLocation", 0},
-       {"Visible", 1}, {"HasBackgroundColor", 1}, {"BackgroundColor", 0xFFFFFF},
-       {"MenuBarVisible", 1}},
+      Layout::WindowList({"Start", 530, 460, 530, 460, 530, 460}),
       {
           {Kind::Label,
            {{"Name", "StaticText3"}, {"Left", 210}, {"Top", 105}, {"Width", 130}, {"Height", 30},

@@ -18,16 +18,7 @@ const Gui::WindowDef& Isochore::Definition() {
   using Gui::Kind;
   using Gui::on;
   static const Gui::WindowDef def{
-      {{"Width", 305}, {"Height", 470},
-       {"MinimumWidth", 305}, {"MinimumHeight", 470},
-       {"MaximumWidth", 305}, {"MaximumHeight", 470},
-       {"Type", 0}, {"Title", "Isochore CO2"},
-       {"HasCloseButton", true}, {"HasMaximizeButton", false},
-       {"HasMinimizeButton", false}, {"HasFullScreenButton", false},
-       {"Resizeable", false}, {"Composite", false}, {"MacProcID", 0}, {"FullScreen", false},
-       {"DefaultLocation", 0}, {"Visible", true},
-       {"HasBackgroundColor", true}, {"BackgroundColor", 0xFFFFFF},
-       {"MenuBarVisible", true}},
+      Layout::WindowList({"Isochore CO2", 305, 470, 305, 470, 305, 470}),
       {
           {Kind::ListBox, {{"Name", "ListBox1"}, {"Left", 30}, {"Top", 228}, {"Width", 240}, {"Height", 150},
                            {"TabIndex", 0}, {"ColumnCount", 2}, {"ColumnWidths", "50%, 50%"},

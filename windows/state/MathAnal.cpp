@@ -29,13 +29,8 @@ Gui::WindowDef Definition(int height, int minimumWidth, const char* labelText,
                           int tableHeight, Gui::Handler calculate) {
   using Gui::Kind;
   return Gui::WindowDef{
-      {{"Width", 260}, {"Height", height}, {"MinimumWidth", minimumWidth},
-       {"MinimumHeight", height}, {"MaximumWidth", minimumWidth}, {"MaximumHeight", height},
-       {"Type", 0}, {"Title", "Mathematical Analysis"}, {"HasCloseButton", 1},
-       {"HasMaximizeButton", 0}, {"HasMinimizeButton", 0}, {"HasFullScreenButton", 0},
-       {"Resizeable", 0}, {"Composite", 0}, {"MacProcID", 0}, {"FullScreen", 0},
-       {"DefaultLocation", 0}, {"Visible", 1}, {"HasBackgroundColor", 1},
-       {"BackgroundColor", 0xFFFFFF}, {"MenuBarVisible", 1}},
+      Layout::WindowList(
+          {"Mathematical Analysis", 260, height, minimumWidth, height, minimumWidth, height}),
       {
           {Kind::ListBox,
            {{"Name", "ListBox1"}, {"Left", 20}, {"Top", 105}, {"Width", 220},

@@ -28,16 +28,7 @@ const Gui::WindowDef& PressuresWindow::Definition() {
   using Gui::Kind;
   using Gui::on;
   static const Gui::WindowDef def{
-      {{"Width", 470}, {"Height", 350},
-       {"MinimumWidth", 470}, {"MinimumHeight", 350},
-       {"MaximumWidth", 470}, {"MaximumHeight", 350},
-       {"Type", 0}, {"Title", "Pressures CO2"},
-       {"HasCloseButton", true}, {"HasMaximizeButton", false},
-       {"HasMinimizeButton", false}, {"HasFullScreenButton", false},
-       {"Resizeable", false}, {"Composite", false}, {"MacProcID", 0}, {"FullScreen", false},
-       {"DefaultLocation", 0}, {"Visible", true},
-       {"HasBackgroundColor", true}, {"BackgroundColor", 0xFFFFFF},
-       {"MenuBarVisible", true}},
+      Layout::WindowList({"Pressures CO2", 470, 350, 470, 350, 470, 350}),
       {
           {Kind::Label, {{"Name", "PressureText"}, {"Left", 40}, {"Top", 300}, {"Width", 80}, {"Height", 25},
                          {"TabIndex", 0}, {"FontName", "Arial"}, {"FontSize", 16},

@@ -22,13 +22,7 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
   using Gui::Kind;
   using Gui::on;
   static const Gui::WindowDef def{
-      {{"Width", 470}, {"Height", 600}, {"MinimumWidth", 470}, {"MinimumHeight", 600},
-       {"MaximumWidth", 470}, {"MaximumHeight", 600}, {"Type", 0},
-       {"Title", "Temperatures CO2"}, {"HasCloseButton", 1}, {"HasMaximizeButton", 0},
-       {"HasMinimizeButton", 0}, {"HasFullScreenButton", 0}, {"Resizeable", 0},
-       {"Composite", 0}, {"MacProcID", 0}, {"FullScreen", 0}, {"DefaultLocation", 2},
-       {"Visible", 0}, {"HasBackgroundColor", 1}, {"BackgroundColor", 0xFFFFFF},
-       {"MenuBarVisible", 1}},
+      Layout::WindowList({"Temperatures CO2", 470, 600, 470, 600, 470, 600, 2, false}),
       {
           {Kind::Label,
            {{"Name", "MolarVolume"}, {"Left", 20}, {"Top", 80}, {"Width", 130}, {"Height", 25},

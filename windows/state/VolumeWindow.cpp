@@ -15,13 +15,7 @@ const Gui::WindowDef& VolumeWindow::Definition() {
   using Gui::Kind;
   using Gui::on;
   static const Gui::WindowDef def{
-      {{"Width", 460}, {"Height", 545}, {"MinimumWidth", 64}, {"MinimumHeight", 64},
-       {"MaximumWidth", 32000}, {"MaximumHeight", 32000}, {"Type", 0},
-       {"Title", "Molar Volume CO2"}, {"HasCloseButton", 1}, {"HasMaximizeButton", 0},
-       {"HasMinimizeButton", 0}, {"HasFullScreenButton", 0}, {"Resizeable", 0},
-       {"Composite", 0}, {"MacProcID", 0}, {"FullScreen", 0}, {"DefaultLocation", 0},
-       {"Visible", 1}, {"HasBackgroundColor", 1}, {"BackgroundColor", 0xFFFFFF},
-       {"MenuBarVisible", 1}},
+      Layout::WindowList({"Molar Volume CO2", 460, 545, 64, 64, 32000, 32000}),
       {
           {Kind::Label,
            {{"Name", "DefVol"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 25},
