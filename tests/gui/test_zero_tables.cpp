@@ -46,6 +46,12 @@ double zeroFunction(const QString& name, double x) {
 
 int yields = 0;
 
+// An empty table under its two headings, as every activation leaves it.
+bool isFreshTable(const Table& t, const QString& heading) {
+  return t.list()->ListCount() == 0 && t.list()->heading(0) == heading &&
+         t.list()->heading(1) == QLatin1String("Zero-function");
+}
+
 }  // namespace
 
 class ZeroTablesTest : public QObject {
@@ -111,9 +117,7 @@ class ZeroTablesTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, heading);
     Table t = show(name);
-    QCOMPARE(t.list()->ListCount(), 0);
-    QCOMPARE(t.list()->heading(0), heading);
-    QCOMPARE(t.list()->heading(1), QString("Zero-function"));
+    QVERIFY(isFreshTable(t, heading));
   }
 
   void onePress_data() { bothTables(); }
@@ -161,9 +165,7 @@ class ZeroTablesTest : public QObject {
     QVERIFY(t.list()->ListCount() > 0);
     t.list()->setHeading(0, "x");
     Gui::Test::RunActivation(t.request());
-    QCOMPARE(t.list()->ListCount(), 0);
-    QCOMPARE(t.list()->heading(0), heading);
-    QCOMPARE(t.list()->heading(1), QString("Zero-function"));
+    QVERIFY(isFreshTable(t, heading));
   }
 
   // Real activations: the table's opener comes to the front, then the table
@@ -186,9 +188,7 @@ class ZeroTablesTest : public QObject {
     QVERIFY(Gui::Test::ShowActive(opener));
     QCOMPARE(t.list()->ListCount(), rows);  // leaving the table keeps it
     QVERIFY(Gui::Test::ShowActive(t.request()));
-    QCOMPARE(t.list()->ListCount(), 0);
-    QCOMPARE(t.list()->heading(0), heading);
-    QCOMPARE(t.list()->heading(1), QString("Zero-function"));
+    QVERIFY(isFreshTable(t, heading));
   }
 
   // Without a state the equation gives 0 in every row: the column shows the
