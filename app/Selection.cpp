@@ -8,6 +8,7 @@
 #include "windows/state/TemperatureWindow.h"
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
+#include "windows/phase/BubbleDewPoint.h"
 
 namespace {
 
@@ -25,11 +26,14 @@ void OpenTemperatureWindow() {
   Gui::ShowWindow(Windows::TemperatureWindow());
 }
 
-// The fugacity, energy-function, heat-capacity, Joule-Thomson, homogenization
-// and liquid-vapour windows are not part of the calculator yet: choosing one
+void OpenBubbleDewPoint() {
+  Gui::ShowWindow(Windows::BubbleDewPoint());
+}
+
+// The fugacity, energy-function, heat-capacity, Joule-Thomson and
+// liquid-vapour windows are not part of the calculator yet: choosing one
 // of them stores its value (where it has one) and opens nothing.
 void OpenFugacityWindow() {}
-void OpenBubbleDewPoint() {}
 void OpenLiquidVapourEq() {}
 void OpenThermo1() {}
 void OpenThermo2() {}
