@@ -137,7 +137,7 @@ const Gui::WindowDef& BubbleDewPoint::Definition() {
            on(&BubbleDewPoint::Kelvin_Action)},
           {Kind::RadioButton,
            {{"Name", "Celsius"}, {"InitialParent", "GroupBox1"}, {"Left", 533}, {"Top", 300},
-            {"Width", 70}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
+            {"Width", 72}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
            on(&BubbleDewPoint::Celsius_Action)},
           {Kind::GroupBox,
