@@ -8,6 +8,7 @@
 #include "windows/state/TemperatureWindow.h"
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
+#include "windows/phase/BubbleDewPoint.h"
 #include "windows/properties/FugacityWindow.h"
 
 namespace {
@@ -30,10 +31,13 @@ void OpenFugacityWindow() {
   Gui::ShowWindow(Windows::FugacityWindow());
 }
 
-// The energy-function, heat-capacity, Joule-Thomson, homogenization and
-// liquid-vapour windows are not part of the calculator yet: choosing one of
-// them stores its value (where it has one) and opens nothing.
-void OpenBubbleDewPoint() {}
+void OpenBubbleDewPoint() {
+  Gui::ShowWindow(Windows::BubbleDewPoint());
+}
+
+// The energy-function, heat-capacity, Joule-Thomson and liquid-vapour windows
+// are not part of the calculator yet: choosing one of them stores its value
+// (where it has one) and opens nothing.
 void OpenLiquidVapourEq() {}
 void OpenThermo1() {}
 void OpenThermo2() {}
