@@ -26,6 +26,7 @@ constexpr const char* kDefaultButton = "co2Default";    // bool: Default 1
 constexpr const char* kTabIndex = "co2TabIndex";        // int: TabIndex
 constexpr const char* kContainer = "co2InitialParent";  // QString: InitialParent
 constexpr const char* kColumnWidths = "co2ColumnWidths";
+constexpr const char* kCheckedAtPress = "co2CheckedAtPress";  // bool: radio button
 
 constexpr int kControlsPerStep = 30;
 
@@ -621,10 +622,18 @@ void BuiltWindow::createControl(const ControlDef& c) {
       case Kind::PushButton:
         connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, run);
         break;
-      case Kind::RadioButton:
-        connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, this,
-                [run](bool checked) { if (checked) run(); });
+      case Kind::RadioButton: {
+        // Only a click, Space or arrow key that changes the selection: Qt
+        // reports a click on the selected button too. Every such user action
+        // reports `pressed` before the selection changes.
+        auto* radio = static_cast<QRadioButton*>(w);
+        connect(radio, &QRadioButton::pressed, this,
+                [radio] { radio->setProperty(kCheckedAtPress, radio->isChecked()); });
+        connect(radio, &QRadioButton::clicked, this, [radio, run](bool checked) {
+          if (checked && !radio->property(kCheckedAtPress).toBool()) run();
+        });
         break;
+      }
       case Kind::TextField:
         connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this, run);
         break;

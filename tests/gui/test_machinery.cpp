@@ -483,6 +483,44 @@ class MachineryTest : public QObject {
     QCOMPARE(counts.b2, 1);
   }
 
+  // A radio button's handler runs once for each user action that selects it
+  // (click, Space, arrow key), not for one on the selected button, nor for a
+  // selection from code.
+  void radioHandlerRunsWhenTheSelectionChanges() {
+    MachineryWindow* w = machinery();
+    QVERIFY(Gui::Test::ShowActive(w));
+    auto step = [&](const char* what, const std::function<void()>& act, int expected) {
+      act();
+      QVERIFY2(counts.w2 == expected,
+               qPrintable(QStringLiteral("%1: %2 runs, expected %3").arg(what).arg(counts.w2).arg(expected)));
+    };
+    step("click", [&] { QTest::mouseClick(w->w2(), Qt::LeftButton); }, 1);
+    step("click on the selected button", [&] { QTest::mouseClick(w->w2(), Qt::LeftButton); }, 1);
+    step("Space on the selected button", [&] {
+      w->w2()->setFocus();
+      QTest::keyClick(w->w2(), Qt::Key_Space);
+    }, 1);
+    step("selection from code", [&] { w->w1()->setChecked(true); }, 1);
+    QVERIFY(!w->w2()->isChecked());
+    step("Space", [&] {
+      w->w2()->setFocus();
+      QTest::keyClick(w->w2(), Qt::Key_Space);
+    }, 2);
+    QVERIFY(w->w2()->isChecked());
+    step("click on another button", [&] { QTest::mouseClick(w->w1(), Qt::LeftButton); }, 2);
+    step("arrow key onto the button", [&] {
+      w->w1()->setFocus();
+      QTest::keyClick(w->w1(), Qt::Key_Right);
+    }, 3);
+    QVERIFY(w->w2()->isChecked() && !w->w1()->isChecked());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->w2()));
+    step("arrow key off the button", [&] { QTest::keyClick(w->w2(), Qt::Key_Left); }, 3);
+    QVERIFY(w->w1()->isChecked());
+    step("arrow key back", [&] { QTest::keyClick(w->w1(), Qt::Key_Right); }, 4);
+    step("code click on the selected button", [&] { w->w2()->click(); }, 4);
+    QCOMPARE(counts.a2 + counts.b2, 0);
+  }
+
   void returnPressesTheDefaultButton() {
     MachineryWindow* w = machinery();
     QVERIFY(QTest::qWaitForWindowActive(w));
