@@ -6,105 +6,18 @@
 // backdrop, list, handler).
 #pragma once
 
-#include <QLabel>
 #include <QMenuBar>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QGroupBox>
-#include <QTreeWidget>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "app/Controls.h"
 #include "app/LayoutList.h"
 
 namespace Gui {
 
 class BuiltWindow;
-
-// ---- The nine control kinds -------------------------------------------------
-enum class Kind { Label, Line, PushButton, RadioButton, TextField, GroupBox, Canvas, ListBox, Rectangle };
-
-using Label = QLabel;            // Multiline 0: one line; 1: wraps within its box
-using TextField = QLineEdit;
-using PushButton = QPushButton;
-using RadioButton = QRadioButton;
-using GroupBox = QGroupBox;
-
-// A straight line between two points given in window coordinates.
-class Line : public QWidget {
- public:
-  explicit Line(QWidget* parent);
-  void setPoints(double x1, double y1, double x2, double y2);
-  void setThickness(double t);
-  void setLineColor(std::uint32_t rgb);
-  double x1() const { return x1_; }
-  double y1() const { return y1_; }
-  double x2() const { return x2_; }
-  double y2() const { return y2_; }
-  double thickness() const { return thickness_; }
-  std::uint32_t lineColor() const { return color_; }
- protected:
-  void paintEvent(QPaintEvent*) override;
- private:
-  double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, thickness_ = 1;
-  std::uint32_t color_ = 0;
-};
-
-// A canvas shows its backdrop picture (or nothing) and draws nothing else.
-class Canvas : public QWidget {
- public:
-  explicit Canvas(QWidget* parent);
-  void setBackdrop(const QPixmap* picture);  // nullptr: no backdrop
-  const QPixmap* backdrop() const { return backdrop_; }
- protected:
-  void paintEvent(QPaintEvent*) override;
- private:
-  const QPixmap* backdrop_ = nullptr;
-};
-
-// A rectangle with settable border colours (top/left and bottom/right edges).
-class Rectangle : public QWidget {
- public:
-  explicit Rectangle(QWidget* parent);
-  void setTopLeftColor(std::uint32_t rgb);
-  void setBottomRightColor(std::uint32_t rgb);
-  void setFillColor(std::uint32_t rgb);
-  void setBorderThickness(double t);
-  std::uint32_t topLeftColor() const { return topLeft_; }
-  std::uint32_t bottomRightColor() const { return bottomRight_; }
-  std::uint32_t fillColor() const { return fill_; }
-  double borderThickness() const { return border_; }
- protected:
-  void paintEvent(QPaintEvent*) override;
- private:
-  std::uint32_t topLeft_ = 0, bottomRight_ = 0, fill_ = 0xFFFFFF;
-  double border_ = 1;
-};
-
-// Two-column list box with a heading row.
-class ListBox : public QTreeWidget {
- public:
-  explicit ListBox(QWidget* parent);
-  void DeleteAllRows();
-  void AddRow(const QString& firstCell);          // appends a row
-  void setCell(int row, int column, const QString& text);
-  QString cell(int row, int column) const;
-  int LastIndex() const;                          // index of the last row, -1 when empty
-  int ListCount() const;                          // number of rows
-  void setHeading(int column, const QString& text);
-  QString heading(int column) const;
-};
-
-// Text colour (0x00RRGGBB) and text size (pixels, one per point) of a label or
-// text field, as handlers change them at run time.
-void setTextColor(QWidget* w, std::uint32_t rgb);
-std::uint32_t textColor(const QWidget* w);
-void setTextSize(QWidget* w, double size);
-double textSize(const QWidget* w);
 
 // ---- Window definitions ------------------------------------------------------
 using Handler = std::function<void(BuiltWindow&)>;
