@@ -19,6 +19,7 @@ namespace Gui {
 
 namespace {
 
+constexpr const char* kKind = "co2Kind";  // int: the control's Kind
 constexpr const char* kCheckedAtPress = "co2CheckedAtPress";  // bool: radio button
 
 constexpr int kControlsPerStep = 30;
@@ -69,7 +70,7 @@ void BuiltWindow::Layout(const WindowDef& def) {
   if (bar) box->setMenuBar(bar);
 
   WindowSettings s;
-  for (const auto& p : def.props) ReadWindowProperty(this, s, p);
+  ApplyWindowList(this, s, def.props);
 
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint;
@@ -131,17 +132,19 @@ void BuiltWindow::CreateControls(const WindowDef& def) {
 
 void BuiltWindow::_CreateControls0(const WindowDef& def) {
   const size_t end = std::min<size_t>(def.controls.size(), kControlsPerStep);
-  for (size_t i = 0; i < end; ++i) createControl(def.controls[i]);
+  for (size_t i = 0; i < end; ++i) CreateControl(def.controls[i]);
 }
 
 void BuiltWindow::_CreateControls1(const WindowDef& def) {
-  for (size_t i = kControlsPerStep; i < def.controls.size(); ++i) createControl(def.controls[i]);
+  for (size_t i = kControlsPerStep; i < def.controls.size(); ++i) CreateControl(def.controls[i]);
 }
 
-void BuiltWindow::createControl(const ControlDef& c) {
+void BuiltWindow::CreateControl(const ControlDef& c) {
   const char* nameText = Layout::FindText(c.props, "Name");
   if (!nameText || !*nameText) throw std::logic_error("A control list has no Name");
   const QString name = QString::fromUtf8(nameText);
+  if (content_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+    throw std::logic_error("Two controls are named \"" + name.toStdString() + "\"");
 
   // 1-2. Create the control of its kind in the content area, register it.
   QWidget* created = nullptr;
@@ -169,17 +172,21 @@ void BuiltWindow::createControl(const ControlDef& c) {
     case Kind::Rectangle: created = new Rectangle(content_); break;
   }
   created->setObjectName(name);
+  created->setProperty(kKind, static_cast<int>(c.kind));
   created->raise();
 
   // 3. Look it up by its name.
-  QWidget* w = content_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-  if (!w) missingControl(nameText);
+  QWidget* w = ControlOfKind(nameText, c.kind);
 
   // 4. Canvas: its picture before its list.
   if (c.kind == Kind::Canvas) static_cast<Canvas*>(w)->setBackdrop(c.picture ? c.picture() : nullptr);
 
   // 5. The list, entry by entry.
-  for (const auto& p : c.props) ApplyControlProperty(w, c.kind, p);
+  try {
+    ApplyControlList(w, c.kind, c.props);
+  } catch (const std::logic_error& e) {
+    throw std::logic_error("Control \"" + name.toStdString() + "\": " + e.what());
+  }
 
   // List box: the column widths once its size and columns are known.
   if (c.kind == Kind::ListBox) ApplyColumnWidths(static_cast<ListBox*>(w));
@@ -236,8 +243,14 @@ void BuiltWindow::createControl(const ControlDef& c) {
   }
 }
 
-void BuiltWindow::missingControl(const char* name) {
-  throw std::logic_error(std::string("No control named \"") + name + "\" in this window");
+QWidget* BuiltWindow::ControlOfKind(const char* name, Kind kind) const {
+  QWidget* c = content_->findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+  if (!c) throw std::logic_error(std::string("No control named \"") + name + "\" in this window");
+  const Kind actual = static_cast<Kind>(c->property(kKind).toInt());
+  if (actual != kind)
+    throw std::logic_error(std::string("Control \"") + name + "\" is a " + KindName(actual) +
+                           ", not a " + KindName(kind));
+  return c;
 }
 
 bool BuiltWindow::event(QEvent* e) {

@@ -19,6 +19,18 @@ namespace Gui {
 
 class BuiltWindow;
 
+// The kind of each control class, for the checked lookup.
+template <class T> struct KindOf;
+template <> struct KindOf<Label> { static constexpr Kind value = Kind::Label; };
+template <> struct KindOf<Line> { static constexpr Kind value = Kind::Line; };
+template <> struct KindOf<PushButton> { static constexpr Kind value = Kind::PushButton; };
+template <> struct KindOf<RadioButton> { static constexpr Kind value = Kind::RadioButton; };
+template <> struct KindOf<TextField> { static constexpr Kind value = Kind::TextField; };
+template <> struct KindOf<GroupBox> { static constexpr Kind value = Kind::GroupBox; };
+template <> struct KindOf<Canvas> { static constexpr Kind value = Kind::Canvas; };
+template <> struct KindOf<ListBox> { static constexpr Kind value = Kind::ListBox; };
+template <> struct KindOf<Rectangle> { static constexpr Kind value = Kind::Rectangle; };
+
 // ---- Window definitions ------------------------------------------------------
 using Handler = std::function<void(BuiltWindow&)>;
 using PictureAccessor = const QPixmap* (*)();
@@ -53,12 +65,11 @@ class BuiltWindow : public QWidget {
   ~BuiltWindow() override;
 
   // The control registered under `name` (its objectName), looked up anew on
-  // every call. Fails (throws std::logic_error) when there is none.
+  // every call. Fails (throws std::logic_error) when there is none, and when
+  // it is of another kind than T.
   template <class T>
   T* control(const char* name) const {
-    T* c = findChild<T*>(QString::fromLatin1(name));
-    if (!c) missingControl(name);
-    return c;
+    return static_cast<T*>(ControlOfKind(name, KindOf<T>::value));
   }
 
   // Runs on every activation of the window, the first showing included; an
@@ -79,8 +90,8 @@ class BuiltWindow : public QWidget {
   void CreateControls(const WindowDef& def);
   void _CreateControls0(const WindowDef& def);  // controls 1 to 30
   void _CreateControls1(const WindowDef& def);  // controls 31 and on
-  void createControl(const ControlDef& c);
-  [[noreturn]] static void missingControl(const char* name);
+  void CreateControl(const ControlDef& c);
+  QWidget* ControlOfKind(const char* name, Kind kind) const;
 
   QWidget* content_ = nullptr;
   bool closed_ = false;

@@ -9,6 +9,21 @@
 
 namespace Gui {
 
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Label: return "label";
+    case Kind::Line: return "line";
+    case Kind::PushButton: return "push button";
+    case Kind::RadioButton: return "radio button";
+    case Kind::TextField: return "text field";
+    case Kind::GroupBox: return "group box";
+    case Kind::Canvas: return "canvas";
+    case Kind::ListBox: return "list box";
+    case Kind::Rectangle: return "rectangle";
+  }
+  return "control";
+}
+
 QColor RgbColor(std::uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu))); }
 
 // ---- Controls with their own drawing ----------------------------------------------

@@ -19,6 +19,9 @@ namespace Gui {
 // ---- The nine control kinds -------------------------------------------------
 enum class Kind { Label, Line, PushButton, RadioButton, TextField, GroupBox, Canvas, ListBox, Rectangle };
 
+// "label", "push button", ...: the kind in words, for messages.
+const char* KindName(Kind kind);
+
 using Label = QLabel;            // Multiline 0: one line; 1: wraps within its box
 using TextField = QLineEdit;
 using PushButton = QPushButton;
@@ -27,6 +30,8 @@ using GroupBox = QGroupBox;
 
 // A straight line between two points given in window coordinates.
 class Line : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Line(QWidget* parent);
   void setPoints(double x1, double y1, double x2, double y2);
@@ -47,6 +52,8 @@ class Line : public QWidget {
 
 // A canvas shows its backdrop picture (or nothing) and draws nothing else.
 class Canvas : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Canvas(QWidget* parent);
   void setBackdrop(const QPixmap* picture);  // nullptr: no backdrop
@@ -59,6 +66,8 @@ class Canvas : public QWidget {
 
 // A rectangle with settable border colours (top/left and bottom/right edges).
 class Rectangle : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Rectangle(QWidget* parent);
   void setTopLeftColor(std::uint32_t rgb);
@@ -78,6 +87,8 @@ class Rectangle : public QWidget {
 
 // Two-column list box with a heading row.
 class ListBox : public QTreeWidget {
+  Q_OBJECT
+
  public:
   explicit ListBox(QWidget* parent);
   void DeleteAllRows();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -11,63 +13,90 @@ namespace Gui {
 
 namespace {
 
+using V = Layout::ValueType;
+
 constexpr const char* kColumnWidths = "co2ColumnWidths";
 
-QString listText(const char* utf8) {
+// ---- What an entry is applied to ------------------------------------------------
+
+// The kinds a property applies to, one bit per control kind and one for the
+// window itself.
+constexpr unsigned Bit(Kind k) { return 1u << static_cast<unsigned>(k); }
+constexpr unsigned kLabel = Bit(Kind::Label), kLine = Bit(Kind::Line),
+                   kPushButton = Bit(Kind::PushButton), kRadioButton = Bit(Kind::RadioButton),
+                   kTextField = Bit(Kind::TextField), kGroupBox = Bit(Kind::GroupBox),
+                   kCanvas = Bit(Kind::Canvas), kListBox = Bit(Kind::ListBox),
+                   kRectangle = Bit(Kind::Rectangle);
+constexpr unsigned kWindow = 1u << 16;
+constexpr unsigned kAnyControl = kLabel | kLine | kPushButton | kRadioButton | kTextField |
+                                 kGroupBox | kCanvas | kListBox | kRectangle;
+constexpr unsigned kBoxedControl = kAnyControl & ~kLine;  // placed by Left, Top, Width, Height
+constexpr unsigned kWithFont = kLabel | kPushButton | kRadioButton | kTextField | kGroupBox | kListBox;
+
+// The object an entry goes to: a control (`window` null) or the window, whose
+// settings are gathered and applied as a whole afterwards.
+struct Target {
+  QWidget* widget;
+  WindowSettings* window;
+  template <class W>
+  W* as() const { return static_cast<W*>(widget); }  // the row's kinds vouch for the class
+};
+
+QString ListText(const char* utf8) {
   QString t = QString::fromUtf8(utf8);
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t;
 }
 
-// ---- One entry of a list ------------------------------------------------------
-
-// Properties the lists carry that change nothing here: anchors (no window can
-// be resized), focus-ring and spell-check flags, data binding, the indexed
-// control sets, platform button styles and the like.
-bool hasNoEffect(std::string_view name) {
-  static const char* const names[] = {
-      "LockLeft", "LockTop", "LockRight", "LockBottom", "TabPanelIndex", "Index",
-      "TabStop", "AllowAutoDeactivate", "Selectable", "TextAlignment", "Transparent",
-      "FontUnit", "DataSource", "DataField", "MacButtonStyle", "Cancel",
-      "AllowFocusRing", "AllowFocus", "AllowTabs", "DoubleBuffer", "AllowSpellChecking",
-      "Format", "Hint", "ValidationMask", "MaximumCharactersAllowed",
-      "AllowAutoHideScrollbars", "AllowExpandableRows", "AllowResizableColumns",
-      "AllowRowDragging", "AllowRowReordering", "DropIndicatorVisible", "_ScrollOffset",
-      "_ScrollWidth", "GridLinesHorizontalStyle", "GridLinesVerticalStyle", "HeadingIndex",
-      "DefaultRowHeight", "RowSelectionType", "RequiresSelection", "InitialValue",
-      "Composite", "MacProcID", "FullScreen", "Type", "Resizeable", "HasFullScreenButton",
-      "HasCloseButton", "Name"};
-  for (const char* n : names)
-    if (name == n) return true;
-  return false;
-}
-
-// A checked view of one entry: its type follows from its name, and its value
-// must have the matching form.
+// The value of one entry, read as its property's type says.
 struct Entry {
-  std::string_view name;
   const Layout::Property& p;
-
-  explicit Entry(const Layout::Property& prop) : name(prop.name ? prop.name : ""), p(prop) {
-    const auto type = Layout::PropertyType(name);
-    if (!type) throw std::logic_error("Unknown layout property \"" + std::string(name) + "\"");
-    const bool wantsText = *type == Layout::ValueType::String;
-    if (wantsText != p.isText())
-      throw std::logic_error("Layout property \"" + std::string(name) + "\" needs " +
-                             (wantsText ? "a text" : "a number"));
-  }
-  bool is(const char* n) const { return name == n; }
   int integer() const { return static_cast<int>(std::lround(p.number)); }
   bool flag() const { return p.number != 0; }
   double number() const { return p.number; }
   std::uint32_t colour() const { return static_cast<std::uint32_t>(p.number) & 0xFFFFFFu; }
-  QString text() const { return listText(p.text); }
+  QString text() const { return ListText(p.text); }
 };
 
-void setFontProperty(QWidget* w, const Entry& e) {
-  QFont f = w->font();
-  if (e.is("FontName")) {
+using Setter = void (*)(const Target&, const Entry&);
+
+// Written in place of a setter: the property is known on these kinds and
+// changes nothing here.
+constexpr Setter NoEffect = nullptr;
+
+struct Use {
+  unsigned kinds = 0;
+  Setter set = NoEffect;
+};
+
+struct Row {
+  std::string_view name;
+  Layout::ValueType type;
+  std::array<Use, 3> uses;  // disjoint kinds; unused ones have no kinds
+};
+
+// ---- Setters shared by several rows --------------------------------------------------
+
+void SetGeometry(const Target& t, int left, int top, int width, int height) {
+  QRect g = t.widget->geometry();
+  if (left != INT_MIN) g.moveLeft(left);
+  if (top != INT_MIN) g.moveTop(top);
+  if (width != INT_MIN) g.setWidth(std::max(0, width));
+  if (height != INT_MIN) g.setHeight(std::max(0, height));
+  t.widget->setGeometry(g);
+  if (auto* box = qobject_cast<ListBox*>(t.widget)) ApplyColumnWidths(box);
+}
+
+template <class F>
+void ChangeFont(const Target& t, F change) {
+  QFont f = t.widget->font();
+  change(f);
+  t.widget->setFont(f);
+}
+
+void SetFontName(const Target& t, const Entry& e) {
+  ChangeFont(t, [&](QFont& f) {
     const QString family = e.text();
     if (family.compare(QLatin1String("system"), Qt::CaseInsensitive) == 0 || family.isEmpty())
       f.setFamilies({QApplication::font().family()});
@@ -75,19 +104,220 @@ void setFontProperty(QWidget* w, const Entry& e) {
       f.setFamilies({family, QStringLiteral("Liberation Sans")});
     else
       f.setFamilies({family});
-  } else if (e.is("FontSize")) {
-    if (e.number() > 0) f.setPixelSize(static_cast<int>(std::lround(e.number())));
-  } else if (e.is("Bold")) {
-    f.setBold(e.flag());
-  } else if (e.is("Italic")) {
-    f.setItalic(e.flag());
-  } else if (e.is("Underline")) {
-    f.setUnderline(e.flag());
+  });
+}
+
+void SetLinePoint(const Target& t, int which, double value) {
+  auto* line = t.as<Line>();
+  double p[4] = {line->x1(), line->y1(), line->x2(), line->y2()};
+  p[which] = value;
+  line->setPoints(p[0], p[1], p[2], p[3]);
+}
+
+Qt::ScrollBarPolicy ScrollBar(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
+
+// ---- The table -------------------------------------------------------------------------
+//
+// Every property name the lists may carry: its value type, and for each kind
+// of object it applies to the setter, or NoEffect where the property is known
+// there but changes nothing (no window can be resized, so anchors do nothing;
+// focus-ring, spell-check, data-binding and platform style flags have no
+// counterpart here). An entry whose name is missing, whose value has another
+// type, or that stands in the list of a kind the row does not name fails the
+// window build.
+
+#define SET [](const Target& t, const Entry& e)
+
+const Row kTable[] = {
+    // Size and place
+    {"Left", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, e.integer(), INT_MIN, INT_MIN, INT_MIN); }},
+                           {kLine, NoEffect}}}},  // a line takes its box from its end points
+    {"Top", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, e.integer(), INT_MIN, INT_MIN); }},
+                          {kLine, NoEffect}}}},
+    {"Width", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, INT_MIN, e.integer(), INT_MIN); }},
+                            {kLine, NoEffect},
+                            {kWindow, SET { t.window->width = e.integer(); }}}}},
+    {"Height", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, INT_MIN, INT_MIN, e.integer()); }},
+                             {kLine, NoEffect},
+                             {kWindow, SET { t.window->height = e.integer(); }}}}},
+    {"MinimumWidth", V::Integer, {{{kWindow, SET { t.window->minWidth = e.integer(); }}}}},
+    {"MinimumHeight", V::Integer, {{{kWindow, SET { t.window->minHeight = e.integer(); }}}}},
+    {"MaximumWidth", V::Integer, {{{kWindow, SET { t.window->maxWidth = e.integer(); }}}}},
+    {"MaximumHeight", V::Integer, {{{kWindow, SET { t.window->maxHeight = e.integer(); }}}}},
+    {"DefaultLocation", V::Integer, {{{kWindow, SET { t.window->defaultLocation = e.integer(); }}}}},
+    {"LockLeft", V::Boolean, {{{kAnyControl, NoEffect}}}},
+    {"LockTop", V::Boolean, {{{kAnyControl, NoEffect}}}},
+    {"LockRight", V::Boolean, {{{kAnyControl, NoEffect}}}},
+    {"LockBottom", V::Boolean, {{{kAnyControl, NoEffect}}}},
+
+    // The window's frame
+    {"Title", V::String, {{{kWindow, SET { t.widget->setWindowTitle(e.text()); }}}}},
+    {"Type", V::Integer, {{{kWindow, NoEffect}}}},  // 0: the ordinary titled window
+    {"HasCloseButton", V::Boolean, {{{kWindow, NoEffect}}}},  // every window has one
+    {"HasMaximizeButton", V::Boolean, {{{kWindow, SET { t.window->maximizeButton = e.flag(); }}}}},
+    {"HasMinimizeButton", V::Boolean, {{{kWindow, SET { t.window->minimizeButton = e.flag(); }}}}},
+    {"HasFullScreenButton", V::Boolean, {{{kWindow, NoEffect}}}},
+    {"Resizeable", V::Boolean, {{{kWindow, NoEffect}}}},  // the size is fixed by the limits
+    {"Composite", V::Boolean, {{{kWindow, NoEffect}}}},
+    {"MacProcID", V::Integer, {{{kWindow, NoEffect}}}},
+    {"FullScreen", V::Boolean, {{{kWindow, NoEffect}}}},
+    {"MenuBarVisible", V::Boolean, {{{kWindow, SET { t.window->menuBarVisible = e.flag(); }}}}},
+    {"HasBackgroundColor", V::Boolean, {{{kWindow, SET { t.window->hasBackground = e.flag(); }}}}},
+    {"BackgroundColor", V::Colour, {{{kWindow, SET { t.window->background = e.colour(); }},
+                                     {kTextField, SET { SetPaletteColour(t.widget, QPalette::Base, e.colour()); }}}}},
+
+    // Every control
+    {"Name", V::String, {{{kAnyControl, NoEffect}}}},  // registered by the window building
+    {"Visible", V::Boolean, {{{kAnyControl, SET { t.widget->setVisible(e.flag()); }},
+                              {kWindow, SET { t.window->visible = e.flag(); }}}}},
+    {"Enabled", V::Boolean, {{{kAnyControl | kWindow, SET { t.widget->setEnabled(e.flag()); }}}}},
+    {"TabIndex", V::Integer, {{{kAnyControl, SET { t.widget->setProperty(kTabIndex, e.integer()); }}}}},
+    {"InitialParent", V::String, {{{kAnyControl, SET { t.widget->setProperty(kContainer, e.text()); }}}}},
+    {"Tooltip", V::String, {{{kAnyControl, SET { t.widget->setToolTip(e.text()); }}}}},
+    {"Index", V::Integer, {{{kAnyControl, NoEffect}}}},  // no indexed sets of controls
+    {"TabPanelIndex", V::Integer, {{{kAnyControl, NoEffect}}}},
+    {"TabStop", V::Boolean, {{{kAnyControl, NoEffect}}}},
+    {"AllowAutoDeactivate", V::Boolean, {{{kAnyControl, NoEffect}}}},
+    {"Transparent", V::Boolean, {{{kAnyControl, NoEffect}}}},
+
+    // Text and font
+    {"Text", V::String, {{{kLabel, SET { t.as<QLabel>()->setText(e.text()); }},
+                          {kTextField, SET { t.as<QLineEdit>()->setText(e.text()); }}}}},
+    {"Caption", V::String, {{{kPushButton | kRadioButton, SET { t.as<QAbstractButton>()->setText(e.text()); }},
+                             {kGroupBox, SET { t.as<QGroupBox>()->setTitle(e.text()); }}}}},
+    {"Multiline", V::Boolean, {{{kLabel, SET { SetLabelMultiline(t.as<QLabel>(), e.flag()); }}}}},
+    {"TextColor", V::Colour, {{{kLabel | kTextField, SET { setTextColor(t.widget, e.colour()); }}}}},
+    {"TextAlignment", V::Integer, {{{kLabel | kTextField, NoEffect}}}},  // 0: the default alignment
+    {"Selectable", V::Boolean, {{{kLabel, NoEffect}}}},
+    {"DataSource", V::String, {{{kLabel | kTextField | kListBox, NoEffect}}}},
+    {"DataField", V::String, {{{kLabel | kTextField | kListBox, NoEffect}}}},
+    {"FontName", V::String, {{{kWithFont, SetFontName}}}},
+    {"FontSize", V::Single, {{{kWithFont, SET {
+       ChangeFont(t, [&](QFont& f) { if (e.number() > 0) f.setPixelSize(static_cast<int>(std::lround(e.number()))); });
+     }}}}},
+    {"FontUnit", V::Boolean, {{{kWithFont, NoEffect}}}},  // 0: sizes as given
+    {"Bold", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setBold(e.flag()); }); }}}}},
+    {"Italic", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setItalic(e.flag()); }); }}}}},
+    {"Underline", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setUnderline(e.flag()); }); }}}}},
+
+    // Buttons
+    {"Value", V::Boolean, {{{kRadioButton, SET { t.as<QRadioButton>()->setChecked(e.flag()); }}}}},
+    {"Default", V::Boolean, {{{kPushButton, SET {
+       t.widget->setProperty(kDefaultButton, e.flag());
+       t.as<QPushButton>()->setDefault(e.flag());
+     }}}}},
+    {"Cancel", V::Boolean, {{{kPushButton, NoEffect}}}},
+    {"MacButtonStyle", V::Integer, {{{kPushButton, NoEffect}}}},
+
+    // Text fields
+    {"HasBorder", V::Boolean, {{{kTextField, SET { t.as<QLineEdit>()->setFrame(e.flag()); }},
+                                {kListBox, SET {
+                                   t.as<ListBox>()->setFrameShape(e.flag() ? QFrame::StyledPanel : QFrame::NoFrame);
+                                 }}}}},
+    {"ReadOnly", V::Boolean, {{{kTextField, SET { t.as<QLineEdit>()->setReadOnly(e.flag()); }}}}},
+    {"Password", V::Boolean, {{{kTextField, SET {
+       t.as<QLineEdit>()->setEchoMode(e.flag() ? QLineEdit::Password : QLineEdit::Normal);
+     }}}}},
+    {"AllowSpellChecking", V::Boolean, {{{kTextField, NoEffect}}}},
+    {"Format", V::String, {{{kTextField, NoEffect}}}},
+    {"Hint", V::String, {{{kTextField, NoEffect}}}},
+    {"ValidationMask", V::String, {{{kTextField, NoEffect}}}},
+    {"MaximumCharactersAllowed", V::Integer, {{{kTextField, NoEffect}}}},  // 0: no limit
+    {"AllowFocusRing", V::Boolean, {{{kTextField | kCanvas | kListBox, NoEffect}}}},
+    {"AllowTabs", V::Boolean, {{{kTextField | kCanvas, NoEffect}}}},
+
+    // Canvases
+    {"AllowFocus", V::Boolean, {{{kCanvas, NoEffect}}}},
+    {"DoubleBuffer", V::Boolean, {{{kCanvas, NoEffect}}}},
+
+    // List boxes
+    {"ColumnCount", V::Integer, {{{kListBox, SET { t.as<ListBox>()->setColumnCount(std::max(1, e.integer())); }}}}},
+    {"ColumnWidths", V::String, {{{kListBox, SET {
+       t.widget->setProperty(kColumnWidths, e.text());
+       ApplyColumnWidths(t.as<ListBox>());
+     }}}}},
+    {"HasHeader", V::Boolean, {{{kListBox, SET { t.as<ListBox>()->setHeaderHidden(!e.flag()); }}}}},
+    {"HasVerticalScrollbar", V::Boolean, {{{kListBox, SET {
+       t.as<ListBox>()->setVerticalScrollBarPolicy(ScrollBar(e.flag()));
+     }}}}},
+    {"HasHorizontalScrollbar", V::Boolean, {{{kListBox, SET {
+       t.as<ListBox>()->setHorizontalScrollBarPolicy(ScrollBar(e.flag()));
+     }}}}},
+    {"GridLinesHorizontalStyle", V::Integer, {{{kListBox, NoEffect}}}},
+    {"GridLinesVerticalStyle", V::Integer, {{{kListBox, NoEffect}}}},
+    {"HeadingIndex", V::Integer, {{{kListBox, NoEffect}}}},
+    {"DefaultRowHeight", V::Integer, {{{kListBox, NoEffect}}}},
+    {"RowSelectionType", V::Integer, {{{kListBox, NoEffect}}}},
+    {"RequiresSelection", V::Boolean, {{{kListBox, NoEffect}}}},
+    {"InitialValue", V::String, {{{kListBox, NoEffect}}}},  // rows come from the handlers
+    {"AllowAutoHideScrollbars", V::Boolean, {{{kListBox, NoEffect}}}},
+    {"AllowExpandableRows", V::Boolean, {{{kListBox, NoEffect}}}},
+    {"AllowResizableColumns", V::Boolean, {{{kListBox, NoEffect}}}},
+    {"AllowRowDragging", V::Boolean, {{{kListBox, NoEffect}}}},
+    {"AllowRowReordering", V::Boolean, {{{kListBox, NoEffect}}}},
+    {"DropIndicatorVisible", V::Boolean, {{{kListBox, NoEffect}}}},
+    {"_ScrollOffset", V::Integer, {{{kListBox, NoEffect}}}},
+    {"_ScrollWidth", V::Integer, {{{kListBox, NoEffect}}}},
+
+    // Lines
+    {"X1", V::Double, {{{kLine, SET { SetLinePoint(t, 0, e.number()); }}}}},
+    {"Y1", V::Double, {{{kLine, SET { SetLinePoint(t, 1, e.number()); }}}}},
+    {"X2", V::Double, {{{kLine, SET { SetLinePoint(t, 2, e.number()); }}}}},
+    {"Y2", V::Double, {{{kLine, SET { SetLinePoint(t, 3, e.number()); }}}}},
+    {"Thickness", V::Double, {{{kLine, SET { t.as<Line>()->setThickness(e.number()); }}}}},
+    {"LineColor", V::Colour, {{{kLine, SET { t.as<Line>()->setLineColor(e.colour()); }}}}},
+
+    // Rectangles
+    {"TopLeftColor", V::Colour, {{{kRectangle, SET { t.as<Rectangle>()->setTopLeftColor(e.colour()); }}}}},
+    {"BottomRightColor", V::Colour, {{{kRectangle, SET { t.as<Rectangle>()->setBottomRightColor(e.colour()); }}}}},
+    {"FillColor", V::Colour, {{{kRectangle, SET { t.as<Rectangle>()->setFillColor(e.colour()); }}}}},
+    {"BorderThickness", V::Double, {{{kRectangle, SET { t.as<Rectangle>()->setBorderThickness(e.number()); }}}}},
+};
+
+#undef SET
+
+const Row* FindRow(std::string_view name) {
+  for (const Row& row : kTable)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+const char* TypeWords(Layout::ValueType type) {
+  switch (type) {
+    case V::Boolean: return "true or false";
+    case V::String: return "a text";
+    default: return "a number";
   }
-  w->setFont(f);
+}
+
+// Checks `prop` against its row and applies it to the target of kind bit `kind`.
+void Apply(const Target& target, unsigned kind, const char* kindName, const Layout::Property& prop) {
+  const std::string name = prop.name ? prop.name : "";
+  const Row* row = FindRow(name);
+  if (!row) throw std::logic_error("Unknown layout property \"" + name + "\"");
+  const bool fits = row->type == V::String    ? prop.isText()
+                    : row->type == V::Boolean ? prop.isBoolean()
+                                              : !prop.isText() && !prop.isBoolean();
+  if (!fits)
+    throw std::logic_error("Layout property \"" + name + "\" needs " + TypeWords(row->type));
+  for (const Use& use : row->uses) {
+    if (!(use.kinds & kind)) continue;
+    if (use.set != NoEffect) use.set(target, Entry{prop});
+    return;
+  }
+  throw std::logic_error("Layout property \"" + name + "\" does not apply to " + kindName);
 }
 
 }  // namespace
+
+void ApplyWindowList(QWidget* window, WindowSettings& s, const Layout::PropertyList& list) {
+  for (const auto& p : list) Apply(Target{window, &s}, kWindow, "a window", p);
+}
+
+void ApplyControlList(QWidget* w, Kind kind, const Layout::PropertyList& list) {
+  const std::string kindName = std::string("a ") + KindName(kind);
+  for (const auto& p : list) Apply(Target{w, nullptr}, Bit(kind), kindName.c_str(), p);
+}
 
 void SetPaletteColour(QWidget* w, QPalette::ColorRole role, std::uint32_t rgb) {
   QPalette pal = w->palette();
@@ -116,120 +346,22 @@ void ApplyColumnWidths(ListBox* box) {
   }
 }
 
-// Applies one entry of a control's list.
-void ApplyControlProperty(QWidget* w, Kind kind, const Layout::Property& prop) {
-  const Entry e(prop);
-  auto* line = kind == Kind::Line ? static_cast<Line*>(w) : nullptr;
-  auto* rect = kind == Kind::Rectangle ? static_cast<Rectangle*>(w) : nullptr;
-  auto* box = kind == Kind::ListBox ? static_cast<ListBox*>(w) : nullptr;
-
-  if (e.is("Left") || e.is("Top") || e.is("Width") || e.is("Height")) {
-    if (line) return;  // a line takes its box from its end points
-    QRect g = w->geometry();
-    if (e.is("Left")) g.moveLeft(e.integer());
-    if (e.is("Top")) g.moveTop(e.integer());
-    if (e.is("Width")) g.setWidth(std::max(0, e.integer()));
-    if (e.is("Height")) g.setHeight(std::max(0, e.integer()));
-    w->setGeometry(g);
-    if (box) ApplyColumnWidths(box);
-  } else if (e.is("Visible")) {
-    w->setVisible(e.flag());
-  } else if (e.is("Enabled")) {
-    w->setEnabled(e.flag());
-  } else if (e.is("TabIndex")) {
-    w->setProperty(kTabIndex, e.integer());
-  } else if (e.is("InitialParent")) {
-    w->setProperty(kContainer, e.text());
-  } else if (e.is("Tooltip")) {
-    w->setToolTip(e.text());
-  } else if (e.is("FontName") || e.is("FontSize") || e.is("Bold") || e.is("Italic") ||
-             e.is("Underline")) {
-    setFontProperty(w, e);
-  } else if (e.is("TextColor")) {
-    setTextColor(w, e.colour());
-  } else if (e.is("BackgroundColor")) {
-    if (kind == Kind::TextField) {
-      SetPaletteColour(w, QPalette::Base, e.colour());
-    } else {
-      SetPaletteColour(w, QPalette::Window, e.colour());
-      w->setAutoFillBackground(true);
-    }
-  } else if (e.is("Text")) {
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(e.text());
-    else if (auto* f = qobject_cast<QLineEdit*>(w)) f->setText(e.text());
-  } else if (e.is("Caption")) {
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(e.text());
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(e.text());
-  } else if (e.is("Multiline")) {
-    if (auto* l = qobject_cast<QLabel*>(w)) SetLabelMultiline(l, e.flag());
-  } else if (e.is("Value")) {
-    if (auto* r = qobject_cast<QRadioButton*>(w)) r->setChecked(e.flag());
-  } else if (e.is("Default")) {
-    w->setProperty(kDefaultButton, e.flag());
-    if (auto* b = qobject_cast<QPushButton*>(w)) b->setDefault(e.flag());
-  } else if (e.is("HasBorder")) {
-    if (auto* f = qobject_cast<QLineEdit*>(w)) f->setFrame(e.flag());
-    else if (box) box->setFrameShape(e.flag() ? QFrame::StyledPanel : QFrame::NoFrame);
-  } else if (e.is("ReadOnly")) {
-    if (auto* f = qobject_cast<QLineEdit*>(w)) f->setReadOnly(e.flag());
-  } else if (e.is("Password")) {
-    if (auto* f = qobject_cast<QLineEdit*>(w))
-      f->setEchoMode(e.flag() ? QLineEdit::Password : QLineEdit::Normal);
-  } else if (e.is("ColumnCount")) {
-    if (box) box->setColumnCount(std::max(1, e.integer()));
-  } else if (e.is("ColumnWidths")) {
-    if (box) {
-      box->setProperty(kColumnWidths, e.text());
-      ApplyColumnWidths(box);
-    }
-  } else if (e.is("HasHeader")) {
-    if (box) box->setHeaderHidden(!e.flag());
-  } else if (e.is("HasVerticalScrollbar")) {
-    if (box) box->setVerticalScrollBarPolicy(e.flag() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  } else if (e.is("HasHorizontalScrollbar")) {
-    if (box) box->setHorizontalScrollBarPolicy(e.flag() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  } else if (e.is("X1") || e.is("Y1") || e.is("X2") || e.is("Y2")) {
-    if (line) {
-      line->setPoints(e.is("X1") ? e.number() : line->x1(), e.is("Y1") ? e.number() : line->y1(),
-                      e.is("X2") ? e.number() : line->x2(), e.is("Y2") ? e.number() : line->y2());
-    }
-  } else if (e.is("Thickness")) {
-    if (line) line->setThickness(e.number());
-  } else if (e.is("LineColor")) {
-    if (line) line->setLineColor(e.colour());
-  } else if (e.is("TopLeftColor")) {
-    if (rect) rect->setTopLeftColor(e.colour());
-  } else if (e.is("BottomRightColor")) {
-    if (rect) rect->setBottomRightColor(e.colour());
-  } else if (e.is("FillColor")) {
-    if (rect) rect->setFillColor(e.colour());
-  } else if (e.is("BorderThickness")) {
-    if (rect) rect->setBorderThickness(e.number());
-  } else if (hasNoEffect(e.name)) {
-    // nothing to do here
-  }
-  // Remaining names are window properties or do not apply to this kind.
-}
-
-void ReadWindowProperty(QWidget* window, WindowSettings& s, const Layout::Property& prop) {
-  const Entry e(prop);
-  if (e.is("Width")) s.width = e.integer();
-  else if (e.is("Height")) s.height = e.integer();
-  else if (e.is("MinimumWidth")) s.minWidth = e.integer();
-  else if (e.is("MinimumHeight")) s.minHeight = e.integer();
-  else if (e.is("MaximumWidth")) s.maxWidth = e.integer();
-  else if (e.is("MaximumHeight")) s.maxHeight = e.integer();
-  else if (e.is("Title")) window->setWindowTitle(e.text());
-  else if (e.is("DefaultLocation")) s.defaultLocation = e.integer();
-  else if (e.is("Visible")) s.visible = e.flag();
-  else if (e.is("HasBackgroundColor")) s.hasBackground = e.flag();
-  else if (e.is("BackgroundColor")) s.background = e.colour();
-  else if (e.is("HasMaximizeButton")) s.maximizeButton = e.flag();
-  else if (e.is("HasMinimizeButton")) s.minimizeButton = e.flag();
-  else if (e.is("MenuBarVisible")) s.menuBarVisible = e.flag();
-  else if (e.is("Enabled")) window->setEnabled(e.flag());
-  // Every other known name changes nothing on a window here (no window can
-  // be resized; the type and platform codes are the ordinary titled window).
-}
-
 }  // namespace Gui
+
+namespace Layout {
+
+std::optional<ValueType> PropertyType(std::string_view name) {
+  if (const auto* row = Gui::FindRow(name)) return row->type;
+  return std::nullopt;
+}
+
+const std::vector<std::pair<std::string_view, ValueType>>& KnownProperties() {
+  static const std::vector<std::pair<std::string_view, ValueType>> all = [] {
+    std::vector<std::pair<std::string_view, ValueType>> v;
+    for (const auto& row : Gui::kTable) v.emplace_back(row.name, row.type);
+    return v;
+  }();
+  return all;
+}
+
+}  // namespace Layout

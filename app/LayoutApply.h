@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+#include <climits>
 #include <cstdint>
 
 #include "app/Controls.h"
@@ -30,11 +31,15 @@ struct WindowSettings {
   bool menuBarVisible = true;
 };
 
-// One entry of a window's list (the title and Enabled go onto the window at once).
-void ReadWindowProperty(QWidget* window, WindowSettings& s, const Layout::Property& prop);
+// Applies a window's list, entry by entry, into `s` (the title and Enabled go
+// onto the window at once). Every entry is checked against the one table of
+// properties: a name it does not know, a value of another type, or a property
+// that does not apply to a window throws std::logic_error.
+void ApplyWindowList(QWidget* window, WindowSettings& s, const Layout::PropertyList& list);
 
-// One entry of the list of control `w` of kind `kind`.
-void ApplyControlProperty(QWidget* w, Kind kind, const Layout::Property& prop);
+// Applies the list of control `w` of kind `kind`, entry by entry, checked in
+// the same way.
+void ApplyControlList(QWidget* w, Kind kind, const Layout::PropertyList& list);
 
 void SetPaletteColour(QWidget* w, QPalette::ColorRole role, std::uint32_t rgb);
 void SetLabelMultiline(QLabel* l, bool multiline);

@@ -84,9 +84,9 @@ const Gui::WindowDef& MachineryWindow::Definition() {
     Gui::WindowDef d;
     d.props = {{"Width", 420}, {"Height", 330}, {"MinimumWidth", 420}, {"MinimumHeight", 330},
                {"MaximumWidth", 420}, {"MaximumHeight", 330}, {"Type", 0},
-               {"Title", "Machinery"}, {"HasCloseButton", 1}, {"Resizeable", 0},
-               {"DefaultLocation", 2}, {"Visible", 1}, {"HasBackgroundColor", 1},
-               {"BackgroundColor", 0xFFFFFF}, {"MenuBarVisible", 1}};
+               {"Title", "Machinery"}, {"HasCloseButton", true}, {"Resizeable", false},
+               {"DefaultLocation", 2}, {"Visible", true}, {"HasBackgroundColor", true},
+               {"BackgroundColor", 0xFFFFFF}, {"MenuBarVisible", true}};
     auto radio = [](const char* name, const char* parent, int left, int top, bool value) {
       return Layout::PropertyList{{"Name", name}, {"Left", left}, {"Top", top}, {"Width", 70},
                                   {"Height", 20}, {"Caption", name}, {"InitialParent", parent},
@@ -107,26 +107,26 @@ const Gui::WindowDef& MachineryWindow::Definition() {
         {Gui::Kind::RadioButton, radio("w2", "", 100, 80, false), Gui::on(&W::w2_Action)},
         {Gui::Kind::TextField, {{"Name", "entry"}, {"Left", 20}, {"Top", 110}, {"Width", 120},
                                 {"Height", 22}, {"Text", "300"}, {"FontName", "Arial"},
-                                {"FontSize", 14}, {"HasBorder", 1}, {"BackgroundColor", 0xFFFFFF},
+                                {"FontSize", 14}, {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF},
                                 {"TabIndex", 0}},
          Gui::on(&W::entry_TextChange)},
         {Gui::Kind::Label, {{"Name", "Result"}, {"Left", 160}, {"Top", 110}, {"Width", 240},
-                            {"Height", 40}, {"Text", "first"}, {"Multiline", 1},
+                            {"Height", 40}, {"Text", "first"}, {"Multiline", true},
                             {"Text", "second\rline"}, {"FontName", "Arial"}, {"FontSize", 14},
-                            {"TextColor", 0xFF2600}, {"Italic", 1}}},
+                            {"TextColor", 0xFF2600}, {"Italic", true}}},
         {Gui::Kind::Label, {{"Name", "Above"}, {"Left", 380}, {"Top", -8}, {"Width", 30},
                             {"Height", 20}, {"Text", "up"}}},
         {Gui::Kind::PushButton, {{"Name", "calculate"}, {"Left", 20}, {"Top", 290}, {"Width", 90},
-                                 {"Height", 24}, {"Caption", "calculate"}, {"Default", 1},
+                                 {"Height", 24}, {"Caption", "calculate"}, {"Default", true},
                                  {"FontName", "Arial"}, {"FontSize", 12}, {"TabIndex", 1}},
          Gui::on(&W::calculate_Action)},
         {Gui::Kind::PushButton, {{"Name", "other"}, {"Left", 120}, {"Top", 290}, {"Width", 90},
-                                 {"Height", 24}, {"Caption", "other"}, {"Default", 0},
+                                 {"Height", 24}, {"Caption", "other"}, {"Default", false},
                                  {"FontName", "Arial"}, {"FontSize", 12}},
          Gui::on(&W::other_Action)},
         {Gui::Kind::Canvas, {{"Name", "Picture"}, {"Left", 20}, {"Top", 150}, {"Width", 165},
-                             {"Height", 49}, {"Transparent", 1}, {"LockLeft", 1},
-                             {"Transparent", 1}},
+                             {"Height", 49}, {"Transparent", true}, {"LockLeft", true},
+                             {"Transparent", true}},
          nullptr, &Pictures::pressure1},
         {Gui::Kind::Line, {{"Name", "Line1"}, {"X1", 0.0}, {"Y1", 215.0}, {"X2", 420.0},
                            {"Y2", 215.0}, {"Thickness", 2.0}, {"LineColor", 0x000000}}},
@@ -136,11 +136,11 @@ const Gui::WindowDef& MachineryWindow::Definition() {
                                 {"BorderThickness", 1.0}}},
         {Gui::Kind::ListBox, {{"Name", "ListBox1"}, {"Left", 270}, {"Top", 150}, {"Width", 140},
                               {"Height", 55}, {"ColumnCount", 2}, {"ColumnWidths", "50%, 50%"},
-                              {"HasHeader", 1}, {"HasVerticalScrollbar", 1},
-                              {"HasHorizontalScrollbar", 0}, {"GridLinesVerticalStyle", 3},
+                              {"HasHeader", true}, {"HasVerticalScrollbar", true},
+                              {"HasHorizontalScrollbar", false}, {"GridLinesVerticalStyle", 3},
                               {"InitialValue", ""}, {"FontName", "Arial"}, {"FontSize", 12}}},
         {Gui::Kind::Label, {{"Name", "Hidden"}, {"Left", 20}, {"Top", 260}, {"Width", 100},
-                            {"Height", 20}, {"Text", "hidden"}, {"Visible", 0}}},
+                            {"Height", 20}, {"Text", "hidden"}, {"Visible", false}}},
     };
     // Filler labels up to thirty controls, then one more push button. The
     // names outlive the lists, which hold their text.
@@ -167,7 +167,7 @@ class HiddenWindow : public Gui::BuiltWindow {
   HiddenWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 200}, {"Height", 100}, {"Title", "Hidden"}, {"Visible", 0}},
+        {{"Width", 200}, {"Height", 100}, {"Title", "Hidden"}, {"Visible", false}},
         {{Gui::Kind::Canvas,
           {{"Name", "Canvas1"}, {"Left", 10}, {"Top", 10}, {"Width", 165}, {"Height", 49}},
           nullptr, &Pictures::pressure1}}};
@@ -185,7 +185,7 @@ class PictureWindow : public Gui::BuiltWindow {
   CO2_CONTROL(Gui::Canvas, Canvas1)
 };
 Gui::WindowDef pictureWindow(const char* canvas, int width, int height, Gui::PictureAccessor picture) {
-  return {{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
+  return {{{"Width", 300}, {"Height", 80}, {"Visible", true}},
           {{Gui::Kind::Canvas,
             {{"Name", canvas}, {"Left", 0}, {"Top", 0}, {"Width", width}, {"Height", height}},
             nullptr, picture}}};
@@ -216,7 +216,7 @@ class BusyWindow : public Gui::BuiltWindow {
   BusyWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 200}, {"Height", 60}, {"Title", "Busy"}, {"Visible", 1}},
+        {{"Width", 200}, {"Height", 60}, {"Title", "Busy"}, {"Visible", true}},
         {{Gui::Kind::PushButton,
           {{"Name", "run"}, {"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 24},
            {"Caption", "run"}},
@@ -246,7 +246,7 @@ class WatchingWindow : public Gui::BuiltWindow {
   WatchingWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 200}, {"Height", 60}, {"Title", "Watching"}, {"Visible", 1}}, {}};
+        {{"Width", 200}, {"Height", 60}, {"Title", "Watching"}, {"Visible", true}}, {}};
     return def;
   }
   void Event_Activate() override { happened << QStringLiteral("Watching activated"); }
@@ -276,8 +276,8 @@ class MenuWindow : public Gui::BuiltWindow {
   MenuWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 240}, {"Height", 100}, {"Title", "Menu"}, {"Visible", 1},
-         {"MenuBarVisible", 1}},
+        {{"Width", 240}, {"Height", 100}, {"Title", "Menu"}, {"Visible", true},
+         {"MenuBarVisible", true}},
         {{Gui::Kind::Label,
           {{"Name", "Hello"}, {"Left", 10}, {"Top", 0}, {"Width", 200}, {"Height", 20},
            {"Text", "first line under the menu bar"}}}},
@@ -293,7 +293,7 @@ using Gui::Test::CloseAndDelete;
 MachineryWindow* machinery() { return Gui::SharedWindowInstance<MachineryWindow>(); }
 
 Gui::WindowDef oneLabel(Layout::PropertyList props) {
-  return Gui::WindowDef{{{"Width", 100}, {"Height", 50}, {"Visible", 0}},
+  return Gui::WindowDef{{{"Width", 100}, {"Height", 50}, {"Visible", false}},
                         {{Gui::Kind::Label, std::move(props)}}};
 }
 
@@ -392,7 +392,7 @@ class MachineryTest : public QObject {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(int, expected);
-    Layout::PropertyList props{{"Width", width}, {"Height", 689}, {"Visible", 0}};
+    Layout::PropertyList props{{"Width", width}, {"Height", 689}, {"Visible", false}};
     if (minimum) props.insert(props.end(), {{"MinimumWidth", minimum}, {"MaximumWidth", maximum},
                                             {"MinimumHeight", 625}, {"MaximumHeight", 625}});
     Gui::BuiltWindow w(Gui::WindowDef{props, {}});
@@ -622,7 +622,7 @@ class MachineryTest : public QObject {
                                           {"Text", "fits"}, {"FontSize", 18}}));
     QCOMPARE(wide.control<Gui::Label>("L")->width(), 300);
     const Gui::BuiltWindow wrapping(oneLabel({{"Name", "L"}, {"Width", 60}, {"Height", 60},
-                                              {"Multiline", 1}, {"Text", "Software Package"},
+                                              {"Multiline", true}, {"Text", "Software Package"},
                                               {"FontSize", 18}}));
     QCOMPARE(wrapping.control<Gui::Label>("L")->width(), 60);
   }
@@ -637,7 +637,7 @@ class MachineryTest : public QObject {
                               {"Height", height}, {"Text", text}, {"FontName", "Arial"},
                               {"FontSize", 12}}};
     };
-    Gui::WindowDef def{{{"Width", 300}, {"Height", 200}, {"Title", "Overlaps"}, {"Visible", 1}},
+    Gui::WindowDef def{{{"Width", 300}, {"Height", 200}, {"Title", "Overlaps"}, {"Visible", true}},
                        {label("Long", 10, 10, 40, 20, "a label much wider than its box"),
                         {Gui::Kind::PushButton,
                          {{"Name", "next"}, {"Left", 120}, {"Top", 8}, {"Width", 60},
@@ -660,7 +660,7 @@ class MachineryTest : public QObject {
                         label("OnCanvas", 20, 150, 60, 20, "on it"),
                         label("Ghost", 120, 10, 60, 20, "hidden"),
                         label("Empty", 120, 10, 60, 20, "")}};
-    def.controls[8].props.push_back({"Visible", 0});
+    def.controls[8].props.push_back({"Visible", false});
     Gui::BuiltWindow w(def);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
