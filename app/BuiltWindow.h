@@ -99,9 +99,19 @@ class BuiltWindow : public QWidget {
   bool activationWaits_ = false;  // Event_Activate waits for a running handler
 };
 
+// Checks, once the window's controls are built, that its accessor names a
+// control of its kind: a member (no state) that CO2_CONTROL places beside
+// each accessor, so that an accessor of the wrong kind or name fails the
+// window build instead of the first handler that uses it.
+template <class T>
+struct ControlCheck {
+  ControlCheck(const BuiltWindow* window, const char* name) { window->control<T>(name); }
+};
+
 // Declares the accessor of one control: CO2_CONTROL(Gui::Label, Result)
-#define CO2_CONTROL(Type, Name) \
-  Type* Name() const { return control<Type>(#Name); }
+#define CO2_CONTROL(Type, Name)                                \
+  Type* Name() const { return control<Type>(#Name); }          \
+  ::Gui::ControlCheck<Type> co2Checked_##Name{this, #Name};
 
 // The single instance of window class W: the open one, else a new one built
 // from its lists, which shows itself when its list says Visible 1. A window the

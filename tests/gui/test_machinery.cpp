@@ -182,7 +182,8 @@ class PictureWindow : public Gui::BuiltWindow {
  public:
   PictureWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition();
-  CO2_CONTROL(Gui::Canvas, Canvas1)
+  // Not checked when built: the third window names its canvas otherwise.
+  Gui::Canvas* Canvas1() const { return control<Gui::Canvas>("Canvas1"); }
 };
 Gui::WindowDef pictureWindow(const char* canvas, int width, int height, Gui::PictureAccessor picture) {
   return {{{"Width", 300}, {"Height", 80}, {"Visible", true}},
@@ -580,31 +581,74 @@ class MachineryTest : public QObject {
     QCOMPARE(reported.messages().size(), 2);
   }
 
-  void unknownOrMistypedPropertyThrows_data() {
+  // A layout mistake fails the window build, naming what is wrong.
+  void layoutMistakesFailTheBuild_data() {
     QTest::addColumn<int>("which");
-    QTest::newRow("unknown name") << 0;
-    QTest::newRow("text for a number") << 1;
-    QTest::newRow("number for a text") << 2;
-    QTest::newRow("unknown window property") << 3;
-    QTest::newRow("no Name") << 4;
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unknown name") << 0 << "Unknown layout property \"Colour\"";
+    QTest::newRow("text for a number") << 1 << "\"Left\" needs a number";
+    QTest::newRow("number for a text") << 2 << "\"Text\" needs a text";
+    QTest::newRow("unknown window property") << 3 << "Unknown layout property \"Heigth\"";
+    QTest::newRow("no Name") << 4 << "has no Name";
+    QTest::newRow("boolean written 1") << 5 << "\"Multiline\" needs true or false";
+    QTest::newRow("boolean for a number") << 6 << "\"Left\" needs a number";
+    QTest::newRow("property of another kind") << 7 << "\"Caption\" does not apply to a label";
+    QTest::newRow("window property on a control")
+        << 8 << "\"Title\" does not apply to a push button";
+    QTest::newRow("control property on the window") << 9 << "\"Name\" does not apply to a window";
+    QTest::newRow("two controls of one name") << 10 << "Two controls are named \"L\"";
   }
-  void unknownOrMistypedPropertyThrows() {
+  void layoutMistakesFailTheBuild() {
     QFETCH(int, which);
+    QFETCH(QString, expected);
+    const Layout::PropertyList window{{"Width", 100}, {"Height", 50}, {"Visible", false}};
     const Gui::WindowDef defs[] = {
         oneLabel({{"Name", "L"}, {"Colour", 0xFF0000}}),
         oneLabel({{"Name", "L"}, {"Left", "ten"}}),
         oneLabel({{"Name", "L"}, {"Text", 5}}),
         Gui::WindowDef{{{"Width", 100}, {"Heigth", 50}}, {}},
         oneLabel({{"Left", 1}}),
+        oneLabel({{"Name", "L"}, {"Multiline", 1}}),
+        oneLabel({{"Name", "L"}, {"Left", true}}),
+        oneLabel({{"Name", "L"}, {"Caption", "calculate"}}),
+        Gui::WindowDef{window, {{Gui::Kind::PushButton, {{"Name", "B"}, {"Title", "B"}}}}},
+        Gui::WindowDef{{{"Width", 100}, {"Name", "W"}}, {}},
+        Gui::WindowDef{window, {{Gui::Kind::Label, {{"Name", "L"}, {"Text", "first"}}},
+                                {Gui::Kind::Label, {{"Name", "L"}, {"Text", "second"}}}}},
     };
     try {
       Gui::BuiltWindow w(defs[which]);
       QFAIL("no exception");
     } catch (const std::logic_error& e) {
       const QString what = QString::fromUtf8(e.what());
-      if (which == 0) QVERIFY(what.contains("Colour"));
-      if (which == 1) QVERIFY(what.contains("Left"));
-      if (which == 3) QVERIFY(what.contains("Heigth"));
+      QVERIFY2(what.contains(expected), qPrintable(what));
+    }
+  }
+
+  // A lookup of a control as another kind fails, and so does the build of a
+  // window whose accessor has the wrong kind.
+  void lookupOfTheWrongKindFails() {
+    MachineryWindow* w = machinery();
+    try {
+      w->control<Gui::Canvas>("Result");
+      QFAIL("no exception");
+    } catch (const std::logic_error& e) {
+      QCOMPARE(QString::fromUtf8(e.what()),
+               QStringLiteral("Control \"Result\" is a label, not a canvas"));
+    }
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<Gui::ListBox>("Line1"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<Gui::PushButton>("a1"));
+    QCOMPARE(w->control<Gui::Rectangle>("Rectangle1"), w->Rectangle1());
+
+    struct WrongAccessor : Gui::BuiltWindow {
+      WrongAccessor() : BuiltWindow(oneLabel({{"Name", "L"}, {"Text", "a label"}})) {}
+      CO2_CONTROL(Gui::Canvas, L)
+    };
+    try {
+      WrongAccessor wrong;
+      QFAIL("no exception");
+    } catch (const std::logic_error& e) {
+      QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Control \"L\" is a label, not a canvas"));
     }
   }
 
