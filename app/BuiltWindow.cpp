@@ -25,14 +25,14 @@ constexpr const char* kCheckedAtPress = "co2CheckedAtPress";  // bool: radio but
 constexpr int kControlsPerStep = 30;
 
 // A size within its limits; equal limits win over the size.
-int fixedLength(int length, int minimum, int maximum) {
+int FixedLength(int length, int minimum, int maximum) {
   if (minimum > 0 && maximum > 0 && minimum == maximum) return minimum;
   if (minimum > 0) length = std::max(length, minimum);
   if (maximum > 0) length = std::min(length, maximum);
   return std::max(length, 1);
 }
 
-void takeBackMenuBar(QWidget* window) {
+void TakeBackMenuBar(QWidget* window) {
   QLayout* l = window->layout();
   if (!l) return;
   QWidget* bar = l->menuBar();
@@ -52,12 +52,12 @@ BuiltWindow::BuiltWindow(const WindowDef& def) : QWidget(nullptr) {
     Layout(def);
     CreateControls(def);
   } catch (...) {
-    takeBackMenuBar(this);  // the shared menu bar outlives a window that failed
+    TakeBackMenuBar(this);  // the shared menu bar outlives a window that failed
     throw;
   }
 }
 
-BuiltWindow::~BuiltWindow() { takeBackMenuBar(this); }
+BuiltWindow::~BuiltWindow() { TakeBackMenuBar(this); }
 
 void BuiltWindow::Layout(const WindowDef& def) {
   auto* box = new QVBoxLayout(this);
@@ -78,8 +78,8 @@ void BuiltWindow::Layout(const WindowDef& def) {
   if (s.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
 
-  content_->setFixedSize(fixedLength(s.width, s.minWidth, s.maxWidth),
-                         fixedLength(s.height, s.minHeight, s.maxHeight));
+  content_->setFixedSize(FixedLength(s.width, s.minWidth, s.maxWidth),
+                         FixedLength(s.height, s.minHeight, s.maxHeight));
   if (s.hasBackground) {
     SetPaletteColour(this, QPalette::Window, s.background);
     setAutoFillBackground(true);
@@ -277,7 +277,7 @@ bool BuiltWindow::event(QEvent* e) {
 
 void BuiltWindow::closeEvent(QCloseEvent* e) {
   closed_ = true;
-  takeBackMenuBar(this);
+  TakeBackMenuBar(this);
   QWidget::closeEvent(e);
 }
 

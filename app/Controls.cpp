@@ -146,7 +146,7 @@ void ListBox::AddRow(const QString& firstCell) {
   item->setText(0, firstCell);
 }
 
-static QTreeWidgetItem* rowItem(const QTreeWidget* box, int row, int column) {
+static QTreeWidgetItem* RowItem(const QTreeWidget* box, int row, int column) {
   QTreeWidgetItem* item = box->topLevelItem(row);
   if (!item || column < 0 || column >= box->columnCount())
     throw std::out_of_range("List box cell (" + std::to_string(row) + ", " +
@@ -155,10 +155,10 @@ static QTreeWidgetItem* rowItem(const QTreeWidget* box, int row, int column) {
 }
 
 void ListBox::setCell(int row, int column, const QString& text) {
-  rowItem(this, row, column)->setText(column, text);
+  RowItem(this, row, column)->setText(column, text);
 }
 
-QString ListBox::cell(int row, int column) const { return rowItem(this, row, column)->text(column); }
+QString ListBox::cell(int row, int column) const { return RowItem(this, row, column)->text(column); }
 
 int ListBox::LastIndex() const { return topLevelItemCount() - 1; }
 

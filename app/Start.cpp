@@ -22,8 +22,8 @@ const ::MenuBar1& WindowMenuBar(const QWidget* window) {
 }
 }  // namespace
 
-QMenu* Start::menu(const char* name) const { return WindowMenuBar(this).menu(name); }
-QAction* Start::item(const char* name) const { return WindowMenuBar(this).item(name); }
+QMenu* Start::Menu(const char* name) const { return WindowMenuBar(this).menu(name); }
+QAction* Start::Item(const char* name) const { return WindowMenuBar(this).item(name); }
 
 const Gui::WindowDef& Start::Definition() {
   using Gui::Kind;
