@@ -3,7 +3,10 @@
 // WindowDef (its own list and one list per control, in creation order) to the
 // base constructor, which builds the window completely: window list, then the
 // controls one after the other (create, register under its Name, canvas
-// backdrop, list, handler).
+// backdrop, list, handler). A layout mistake fails the build with a
+// std::logic_error: an entry the table of properties does not allow (see
+// LayoutApply.h), two controls of one name, or an accessor (CO2_CONTROL) of
+// the wrong kind or name. The control classes are in Controls.h.
 #pragma once
 
 #include <QMenuBar>

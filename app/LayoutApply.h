@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
-#include <climits>
 #include <cstdint>
 
 #include "app/Controls.h"
@@ -15,7 +14,7 @@
 namespace Gui {
 
 // Dynamic properties the applier leaves on a control for the steps after its list.
-inline constexpr const char* kDefaultButton = "co2Default";    // bool: Default 1
+inline constexpr const char* kDefaultButton = "co2Default";    // bool: Default true
 inline constexpr const char* kTabIndex = "co2TabIndex";        // int: TabIndex
 inline constexpr const char* kContainer = "co2InitialParent";  // QString: InitialParent
 
