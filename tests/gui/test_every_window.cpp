@@ -32,6 +32,8 @@
 
 #include "app/Selection.h"
 #include "app/Start.h"
+#include "windows/phase/BubbleDewPoint.h"
+#include "windows/phase/Saturations.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/MathAnalT.h"
@@ -60,6 +62,8 @@ const AppWindow kWindows[] = {
     {"TemperatureWindow", Open<&Windows::TemperatureWindow>},
     {"MathAnal", Open<&Windows::MathAnal>},
     {"MathAnalT", Open<&Windows::MathAnalT>},
+    {"BubbleDewPoint", Open<&Windows::BubbleDewPoint>},
+    {"Saturations", Open<&Windows::Saturations>},
 };
 
 // A window's whole run may take this long; beyond it the run counts as hung.
