@@ -34,6 +34,7 @@
 #include "app/Start.h"
 #include "windows/phase/BubbleDewPoint.h"
 #include "windows/phase/Saturations.h"
+#include "windows/properties/FugacityWindow.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/MathAnalT.h"
@@ -64,6 +65,7 @@ const AppWindow kWindows[] = {
     {"MathAnalT", Open<&Windows::MathAnalT>},
     {"BubbleDewPoint", Open<&Windows::BubbleDewPoint>},
     {"Saturations", Open<&Windows::Saturations>},
+    {"FugacityWindow", Open<&Windows::FugacityWindow>},
 };
 
 // A window's whole run may take this long; beyond it the run counts as hung.

@@ -16,13 +16,10 @@ const QString kStateMissing = Gui::PutNumberWarning("temperature, molar volume, 
 
 PropertyWindow::PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame)
     : BuiltWindow(def), frame_(frame) {
-  // A window that lacks a control of the frame (or has it as another kind)
-  // fails here, when it is built, rather than in the middle of a handler.
-  Definition(), Clear(), GroupBox1(), RadioButtonTP(), RadioButtonTV(), Temperature();
-  dataEntryT(), StaticText1(), GroupBox2(), Kelvin(), Celsius(), Rectangle1(), sat1();
-  satliq(), satvap(), Parameter(), dataEntryPV(), Unit0(), Density1(), PushButton1();
-  Parameter1(), ResultPV(), Unit1(), Density2(), calculate(), warning(), Line1();
-  FirstResult(), SecondResult();
+  // The frame's own accessors are checked as the window is built; the two
+  // result labels named in the window's data are checked here.
+  FirstResult();
+  SecondResult();
 }
 
 // ---- Small steps the handlers share ---------------------------------------------
