@@ -8,6 +8,7 @@
 #include "windows/state/TemperatureWindow.h"
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
+#include "windows/properties/Thermo1.h"
 
 namespace {
 
@@ -25,13 +26,18 @@ void OpenTemperatureWindow() {
   Gui::ShowWindow(Windows::TemperatureWindow());
 }
 
-// The fugacity, energy-function, heat-capacity, Joule-Thomson, homogenization
-// and liquid-vapour windows are not part of the calculator yet: choosing one
-// of them stores its value (where it has one) and opens nothing.
+// The energy-function window sets itself up for WindowChoice when it is
+// activated, which showing it does.
+void OpenThermo1() {
+  Gui::ShowWindow(Windows::Thermo1());
+}
+
+// The fugacity, heat-capacity, Joule-Thomson, homogenization and liquid-vapour
+// windows are not part of the calculator yet: choosing one of them stores its
+// value (where it has one) and opens nothing.
 void OpenFugacityWindow() {}
 void OpenBubbleDewPoint() {}
 void OpenLiquidVapourEq() {}
-void OpenThermo1() {}
 void OpenThermo2() {}
 void OpenThermo3() {}
 
