@@ -73,8 +73,10 @@ class Thermo1Test : public QObject {
   Thermo1* open(std::int64_t choice) {
     Globals::WindowChoice = choice;
     Thermo1* w = Windows::Thermo1();
-    Gui::ShowWindow(w);
-    RunActivation(w);
+    if (w->isActiveWindow())
+      RunActivation(w);
+    else if (!Gui::Test::ShowActive(w))
+      qFatal("the energy-function window did not become active");
     return w;
   }
 
