@@ -19,12 +19,15 @@ QString NumberText(double value) {
 
 QString IntegerText(std::int64_t value) { return QString::number(value); }
 
-double TextNumber(const QString& text) {
+std::optional<double> TryTextNumber(const QString& text) {
   QLocale c = QLocale::c();
   c.setNumberOptions(QLocale::RejectGroupSeparator);
   bool ok = false;
   const double v = c.toDouble(text.trimmed(), &ok);
-  return ok && std::isfinite(v) ? v : 0.0;
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
+
+double TextNumber(const QString& text) { return TryTextNumber(text).value_or(0.0); }
 
 }  // namespace Gui

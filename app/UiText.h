@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace Gui {
 
@@ -11,8 +12,11 @@ namespace Gui {
 QString NumberText(double value);
 // Integers as plain digits.
 QString IntegerText(std::int64_t value);
-// Trimmed, C locale; the whole text must be a finite number, else 0 (empty,
-// junk, "nan", "inf" all read as 0).
+// Trimmed, C locale; the whole text must be a finite number, else nothing
+// (empty, junk, "nan", "inf", "1e309").
+std::optional<double> TryTextNumber(const QString& text);
+// The same reading with 0 for a text that is not a number, so such a text
+// counts as missing wherever 0 or less does.
 double TextNumber(const QString& text);
 
 }  // namespace Gui

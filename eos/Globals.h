@@ -16,6 +16,8 @@ constexpr double TriplePointTemperature = 216.592;            // K
 constexpr double TriplePointPressure = 0.51795;               // MPa
 constexpr double GasConstant = 8.31451;                       // J/(mol K)
 constexpr double MolarMass = 44.00979018;                     // g/mol
+// A density in kg/m3 is this over the molar volume in cm3/mol (and back).
+constexpr double MolarMassKgPerM3 = MolarMass * 1000;
 constexpr double CelsiusOffset = 273.15;                      // K
 
 // ---- Shared state of the run ------------------------------------------------

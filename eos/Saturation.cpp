@@ -13,8 +13,6 @@ namespace {
 constexpr double HalfCriticalTemperature = 152.0641;  // CriticalTemperature / 2
 constexpr double MidSaturationTemperature = 260.3601; // (TriplePointTemperature + CriticalTemperature) / 2
 
-// 1000 * MolarMass: turns a density in kg/m3 into a molar volume in cm3/mol.
-constexpr double MolarVolumeFactor = 44009.79018;
 
 bool InSaturationRange(double T) {
   return T >= TriplePointTemperature && T <= CriticalTemperature;
@@ -56,7 +54,7 @@ double SaturationV(std::int64_t phase, double T) {
     s = LiquidDensitySum(x);
   }
   const double rho = CriticalDensity * std::exp(s);
-  return rho > 0 ? MolarVolumeFactor / rho : 0;
+  return rho > 0 ? MolarMassKgPerM3 / rho : 0;
 }
 
 double SaturationT(double p) {

@@ -78,7 +78,9 @@ class TestPressures : public QObject {
     QTest::newRow("temperature empty") << "100" << "" << false << "warning" << 0.0;
     QTest::newRow("temperature -5 K") << "100" << "-5" << false << "warning" << 0.0;
     QTest::newRow("0 Celsius is 273.15 K") << "100" << "0" << true << "p" << 273.15;
-    QTest::newRow("empty Celsius is 273.15 K") << "100" << "" << true << "p" << 273.15;
+    QTest::newRow("empty Celsius is missing") << "100" << "" << true << "warning" << 0.0;
+    QTest::newRow("blank Celsius is missing") << "100" << "  " << true << "warning" << 0.0;
+    QTest::newRow("junk Celsius is missing") << "100" << "abc" << true << "warning" << 0.0;
     QTest::newRow("-273.15 Celsius") << "100" << "-273.15" << true << "warning" << 0.0;
     QTest::newRow("-100 Celsius") << "100" << "-100" << true << "no result" << 0.0;
   }

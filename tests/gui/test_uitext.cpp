@@ -106,35 +106,43 @@ class UiTextTest : public QObject {
   void textNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
-    QTest::newRow("plain") << "300" << 300.0;
-    QTest::newRow("decimal") << "2.5" << 2.5;
-    QTest::newRow("blanks around") << " 2.5 " << 2.5;
-    QTest::newRow("tab and newline") << "\t7\n" << 7.0;
-    QTest::newRow("negative") << "-4" << -4.0;
-    QTest::newRow("plus sign") << "+4" << 4.0;
-    QTest::newRow("exponent") << "1e3" << 1000.0;
-    QTest::newRow("exponent upper case") << "2.5E-2" << 0.025;
-    QTest::newRow("leading point") << ".5" << 0.5;
-    QTest::newRow("trailing point") << "5." << 5.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("blanks only") << "   " << 0.0;
-    QTest::newRow("junk") << "abc" << 0.0;
-    QTest::newRow("number then junk") << "12abc" << 0.0;
-    QTest::newRow("comma decimal") << "1,5" << 0.0;
-    QTest::newRow("group separator") << "1,000" << 0.0;
-    QTest::newRow("inner blank") << "1 000" << 0.0;
-    QTest::newRow("nan") << "nan" << 0.0;
-    QTest::newRow("NaN") << "NaN" << 0.0;
-    QTest::newRow("inf") << "inf" << 0.0;
-    QTest::newRow("-inf") << "-inf" << 0.0;
-    QTest::newRow("infinity") << "Infinity" << 0.0;
-    QTest::newRow("overflow") << "1e999" << 0.0;
-    QTest::newRow("hex") << "0x10" << 0.0;
+    QTest::addColumn<bool>("isNumber");
+    QTest::newRow("zero") << "0" << 0.0 << true;
+    QTest::newRow("negative zero") << "-0" << 0.0 << true;
+    QTest::newRow("subnormal") << "1e-320" << 1e-320 << true;
+    QTest::newRow("plain") << "300" << 300.0 << true;
+    QTest::newRow("decimal") << "2.5" << 2.5 << true;
+    QTest::newRow("blanks around") << " 2.5 " << 2.5 << true;
+    QTest::newRow("tab and newline") << "\t7\n" << 7.0 << true;
+    QTest::newRow("negative") << "-4" << -4.0 << true;
+    QTest::newRow("plus sign") << "+4" << 4.0 << true;
+    QTest::newRow("exponent") << "1e3" << 1000.0 << true;
+    QTest::newRow("exponent upper case") << "2.5E-2" << 0.025 << true;
+    QTest::newRow("leading point") << ".5" << 0.5 << true;
+    QTest::newRow("trailing point") << "5." << 5.0 << true;
+    QTest::newRow("empty") << "" << 0.0 << false;
+    QTest::newRow("blanks only") << "   " << 0.0 << false;
+    QTest::newRow("junk") << "abc" << 0.0 << false;
+    QTest::newRow("number then junk") << "12abc" << 0.0 << false;
+    QTest::newRow("comma decimal") << "1,5" << 0.0 << false;
+    QTest::newRow("group separator") << "1,000" << 0.0 << false;
+    QTest::newRow("inner blank") << "1 000" << 0.0 << false;
+    QTest::newRow("nan") << "nan" << 0.0 << false;
+    QTest::newRow("NaN") << "NaN" << 0.0 << false;
+    QTest::newRow("inf") << "inf" << 0.0 << false;
+    QTest::newRow("-inf") << "-inf" << 0.0 << false;
+    QTest::newRow("infinity") << "Infinity" << 0.0 << false;
+    QTest::newRow("overflow") << "1e999" << 0.0 << false;
+    QTest::newRow("hex") << "0x10" << 0.0 << false;
   }
   void textNumber() {
     QFETCH(QString, text);
     QFETCH(double, value);
+    QFETCH(bool, isNumber);
     QCOMPARE(Gui::TextNumber(text), value);
+    const std::optional<double> read = Gui::TryTextNumber(text);
+    QCOMPARE(read.has_value(), isNumber);
+    if (read) QCOMPARE(*read, value);
   }
 
   // What the display writes, the reading gets back (to seven digits).

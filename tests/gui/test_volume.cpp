@@ -107,7 +107,8 @@ class VolumeWindowTest : public QObject {
     QTest::newRow("empty pressure") << "P" << "" << false << 0.0 << 300.0;
     QTest::newRow("kelvin") << "T" << "280" << false << 5.0 << 280.0;
     QTest::newRow("celsius") << "T" << "25" << true << 5.0 << 298.15;
-    QTest::newRow("celsius empty") << "T" << "" << true << 5.0 << 273.15;
+    QTest::newRow("celsius empty is missing") << "T" << "" << true << 5.0 << 0.0;
+    QTest::newRow("celsius junk is missing") << "T" << "x1" << true << 5.0 << 0.0;
     QTest::newRow("kelvin negative") << "T" << "-10" << false << 5.0 << -10.0;
     QTest::newRow("manual start stores nothing") << "V" << "70" << false << 5.0 << 300.0;
   }
@@ -214,6 +215,8 @@ class VolumeWindowTest : public QObject {
     QTest::newRow("zero kelvin") << "5" << "0" << false;
     QTest::newRow("absolute zero in celsius") << "5" << "-273.15" << true;
     QTest::newRow("below absolute zero in celsius") << "5" << "-300" << true;
+    QTest::newRow("empty celsius") << "5" << "" << true;
+    QTest::newRow("junk celsius") << "5" << "1e" << true;
   }
   void refusedInputs() {
     QFETCH(QString, pressure);
@@ -223,7 +226,8 @@ class VolumeWindowTest : public QObject {
     QCOMPARE(w->warning()->text(), kRefused);
     QVERIFY(w->Result()->text().isEmpty());
     QCOMPARE(Globals::PresMPa, Gui::TextNumber(pressure));
-    QCOMPARE(Globals::TempKelvin, Gui::TextNumber(temperature) + (celsius ? 273.15 : 0));
+    const std::optional<double> typed = Gui::TryTextNumber(temperature);
+    QCOMPARE(Globals::TempKelvin, typed ? *typed + (celsius ? 273.15 : 0) : 0.0);
   }
 
   void refusedPressKeepsShownResult() {

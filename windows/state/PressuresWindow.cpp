@@ -1,5 +1,6 @@
 #include "windows/state/PressuresWindow.h"
 
+#include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
@@ -14,7 +15,7 @@ constexpr double kSaturationHintBelow = 304.128;
 constexpr double kSmallestMolarVolume = 15;
 constexpr double kLowestTemperature = 210;
 
-const QString kWarning = QStringLiteral("warning: put a number for temperature and molar volume");
+const QString kWarning = Gui::PutNumberWarning("temperature and molar volume");
 
 }  // namespace
 
@@ -111,10 +112,9 @@ const Gui::WindowDef& PressuresWindow::Definition() {
   return def;
 }
 
+// An entry that is not a number stores 0, which counts as missing.
 void PressuresWindow::ReadTemperatureEntry() {
-  const double entered = Gui::TextNumber(dataEntry1()->text());
-  if (Celsius()->isChecked()) Globals::TempKelvin = entered + Globals::CelsiusOffset;
-  if (Kelvin()->isChecked()) Globals::TempKelvin = entered;
+  Globals::TempKelvin = Gui::ReadTemperatureEntry(dataEntry1()->text(), Celsius()->isChecked()).value_or(0.0);
 }
 
 void PressuresWindow::ClearResult() {
@@ -124,12 +124,7 @@ void PressuresWindow::ClearResult() {
 
 void PressuresWindow::dataEntry_TextChange() {
   Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
-  if (Globals::MolarVol > 0)
-    Density()->setText(QStringLiteral("corresponding density = ") +
-                       Gui::NumberText(44009.79018 / Globals::MolarVol) + QStringLiteral(" kg/m") +
-                       QStringLiteral("³"));
-  else
-    Density()->setText(QStringLiteral("corresponding density"));
+  Density()->setText(Gui::DensityHint(Globals::MolarVol, Gui::DensityUnit::KgPerM3));
   ClearResult();
 }
 
@@ -139,10 +134,8 @@ void PressuresWindow::dataEntry1_TextChange() {
     const double vapour = Globals::SaturationV(0, Globals::TempKelvin);
     const double liquid = Globals::SaturationV(1, Globals::TempKelvin);
     temperaturelimit()->setText(QStringLiteral("At temperatures below critical point:"));
-    liquidlimit()->setText(QStringLiteral("  Vm (liquid) < ") + Gui::NumberText(liquid) + QStringLiteral(" cm") +
-                           QStringLiteral("³") + QStringLiteral("/mol"));
-    vapourlimit()->setText(QStringLiteral("  Vm (vapour) > ") + Gui::NumberText(vapour) + QStringLiteral(" cm") +
-                           QStringLiteral("³") + QStringLiteral("/mol"));
+    liquidlimit()->setText(Gui::LiquidLimitLine(liquid));
+    vapourlimit()->setText(Gui::VapourLimitLine(vapour));
   } else {
     temperaturelimit()->setText(QString());
     liquidlimit()->setText(QString());
@@ -172,12 +165,12 @@ void PressuresWindow::calculate_Action() {
 }
 
 void PressuresWindow::Kelvin_Action() {
-  StaticText4()->setText(QStringLiteral("Kelvin"));
+  StaticText4()->setText(Gui::TemperatureUnitWord(false));
   ClearResult();
 }
 
 void PressuresWindow::Celsius_Action() {
-  StaticText4()->setText(QStringLiteral("˚Celsius"));
+  StaticText4()->setText(Gui::TemperatureUnitWord(true));
   ClearResult();
 }
 
@@ -191,11 +184,11 @@ void PressuresWindow::Clear_Action() {
   Kelvin()->setChecked(true);
   // Selecting Kelvin from here runs no handler, so the unit word is set too:
   // the emptied entry is read in kelvin from now on.
-  StaticText4()->setText(QStringLiteral("Kelvin"));
+  StaticText4()->setText(Gui::TemperatureUnitWord(false));
   warning()->setText(QString());
   temperaturelimit()->setText(QString());
   liquidlimit()->setText(QString());
   vapourlimit()->setText(QString());
 }
 
-void PressuresWindow::Event_Activate() { StaticText2()->setText(QStringLiteral("cm³/mol")); }
+void PressuresWindow::Event_Activate() { Gui::RefreshUnitLabels({StaticText2()}); }

@@ -1,5 +1,6 @@
 #include "windows/state/TemperatureWindow.h"
 
+#include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
@@ -7,8 +8,8 @@
 
 namespace {
 
-const QString kKelvin = QStringLiteral("Kelvin");
-const QString kCelsius = QStringLiteral("˚Celsius");
+const QString kKelvin = Gui::TemperatureUnitWord(false);
+const QString kCelsius = Gui::TemperatureUnitWord(true);
 
 }  // namespace
 
@@ -172,13 +173,7 @@ void TemperatureWindow::dataEntry_TextChange() {
   Gui::Deselect(Choice1());
   dataEntryT()->setText(QString());
   Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
-  if (Globals::MolarVol > 0) {
-    Density()->setText(QStringLiteral("corresponding density = ") +
-                       Gui::NumberText(44009.79018 / Globals::MolarVol) +
-                       QStringLiteral(" kg/m³"));
-  } else {
-    Density()->setText(QStringLiteral("corresponding density"));
-  }
+  Density()->setText(Gui::DensityHint(Globals::MolarVol, Gui::DensityUnit::KgPerM3));
   Result()->setText(QString());
   warning()->setText(QString());
 }
@@ -196,10 +191,8 @@ void TemperatureWindow::dataEntry1_TextChange() {
     const double vVapour = Globals::SaturationV(0, ts);
     const double vLiquid = Globals::SaturationV(1, ts);
     pressurelimit()->setText(QStringLiteral("At pressures below critical point:"));
-    liquidlimit()->setText(QStringLiteral("  Vm (liquid) < ") + Gui::NumberText(vLiquid) +
-                           QStringLiteral(" cm³/mol"));
-    vapourlimit()->setText(QStringLiteral("  Vm (vapour) > ") + Gui::NumberText(vVapour) +
-                           QStringLiteral(" cm³/mol"));
+    liquidlimit()->setText(Gui::LiquidLimitLine(vLiquid));
+    vapourlimit()->setText(Gui::VapourLimitLine(vVapour));
   } else {
     pressurelimit()->setText(QString());
     liquidlimit()->setText(QString());
@@ -213,7 +206,7 @@ void TemperatureWindow::dataEntry1_TextChange() {
 // TempKelvin in full, not from its seven digits. Any other text (TempKelvin may
 // since hold a temperature of other entries or of another window) is converted
 // as it stands.
-void TemperatureWindow::showResultIn(bool celsius) {
+void TemperatureWindow::ShowResultIn(bool celsius) {
   const bool shownInCelsius = StaticText4()->text() != kKelvin;
   const QString shown = Result()->text();
   if (!shown.isEmpty() && shownInCelsius != celsius) {
@@ -226,9 +219,9 @@ void TemperatureWindow::showResultIn(bool celsius) {
   StaticText4()->setText(celsius ? kCelsius : kKelvin);
 }
 
-void TemperatureWindow::Kelvin_Action() { showResultIn(false); }
+void TemperatureWindow::Kelvin_Action() { ShowResultIn(false); }
 
-void TemperatureWindow::Celsius_Action() { showResultIn(true); }
+void TemperatureWindow::Celsius_Action() { ShowResultIn(true); }
 
 // Keeps the start temperature in dataEntryT and the shared state.
 void TemperatureWindow::Clear_Action() {
@@ -280,7 +273,7 @@ void TemperatureWindow::calculate_Action() {
   const double vm = Globals::MolarVol;
   const double p = Globals::PresMPa;
   if (vm <= 0 || p <= 0) {
-    warning()->setText(QStringLiteral("warning: put a number for temperature and pressure"));
+    warning()->setText(Gui::PutNumberWarning("temperature and pressure"));
     return;
   }
   warning()->setText(QString());
@@ -307,4 +300,4 @@ void TemperatureWindow::calculate_Action() {
   }
 }
 
-void TemperatureWindow::Event_Activate() { StaticText1()->setText(QStringLiteral("cm³/mol")); }
+void TemperatureWindow::Event_Activate() { Gui::RefreshUnitLabels({StaticText1()}); }

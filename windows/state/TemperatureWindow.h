@@ -60,7 +60,7 @@ class TemperatureWindow : public Gui::BuiltWindow {
   static double SaturationStart(double ts, double molarVolume);
 
  private:
-  void showResultIn(bool celsius);
+  void ShowResultIn(bool celsius);
 };
 
 namespace Windows {

@@ -1,5 +1,6 @@
 #include "windows/state/VolumeWindow.h"
 
+#include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
@@ -156,58 +157,61 @@ const Gui::WindowDef& VolumeWindow::Definition() {
   return def;
 }
 
+// The temperature entry in kelvin; 0 (missing) when it is not a number.
+double VolumeWindow::ReadTemperature() const {
+  return Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked()).value_or(0.0);
+}
+
 // Results stand only from a successful "calculate" to the next change.
-void VolumeWindow::emptyResults() {
+void VolumeWindow::EmptyResults() {
   Result()->setText(QString());
   DensityResult()->setText(QString());
 }
 
 void VolumeWindow::dataEntryP_TextChange() {
-  emptyResults();
+  EmptyResults();
   warning()->setText(QString());
   Globals::PresMPa = Gui::TextNumber(dataEntryP()->text());
 }
 
 void VolumeWindow::dataEntryT_TextChange() {
-  emptyResults();
+  EmptyResults();
   warning()->setText(QString());
-  double t = Gui::TextNumber(dataEntryT()->text());
-  if (Celsius()->isChecked()) t += Globals::CelsiusOffset;
-  Globals::TempKelvin = t;
+  Globals::TempKelvin = ReadTemperature();
 }
 
 void VolumeWindow::dataEntryV_TextChange() {
-  emptyResults();
+  EmptyResults();
   warning()->setText(QString());
 }
 
 // The unit buttons convert nothing: TempKelvin keeps what was stored under the
 // old unit until the temperature is edited or "calculate" is pressed.
 void VolumeWindow::Kelvin_Action() {
-  StaticText8()->setText(QStringLiteral("Kelvin"));
-  emptyResults();
+  StaticText8()->setText(Gui::TemperatureUnitWord(false));
+  EmptyResults();
   warning()->setText(QString());
 }
 
 void VolumeWindow::Celsius_Action() {
-  StaticText8()->setText(QStringLiteral("˚Celsius"));
-  emptyResults();
+  StaticText8()->setText(Gui::TemperatureUnitWord(true));
+  EmptyResults();
   warning()->setText(QString());
 }
 
 void VolumeWindow::Choice0_Action() {
   dataEntryV()->setText(QString());
-  emptyResults();
+  EmptyResults();
 }
 
-void VolumeWindow::Choice1_Action() { emptyResults(); }
+void VolumeWindow::Choice1_Action() { EmptyResults(); }
 
 // Keeps the unit; the approach has to be chosen again.
 void VolumeWindow::Clear_Action() {
   dataEntryT()->setText(QString());
   dataEntryP()->setText(QString());
   dataEntryV()->setText(QString());
-  emptyResults();
+  EmptyResults();
   Gui::Deselect(Choice0());
   Gui::Deselect(Choice1());
   warning()->setText(QString());
@@ -216,13 +220,12 @@ void VolumeWindow::Clear_Action() {
 void VolumeWindow::Analysis_Action() { Gui::ShowWindow(Windows::MathAnal()); }
 
 void VolumeWindow::calculate_Action() {
-  double t = Gui::TextNumber(dataEntryT()->text());
-  if (Celsius()->isChecked()) t += Globals::CelsiusOffset;
+  const double t = ReadTemperature();
   Globals::TempKelvin = t;
   const double p = Gui::TextNumber(dataEntryP()->text());
   Globals::PresMPa = p;
   if (p <= 0 || t <= 0) {
-    warning()->setText(QStringLiteral("warning: put a number for temperature and pressure"));
+    warning()->setText(Gui::PutNumberWarning("temperature and pressure"));
     return;
   }
   warning()->setText(QString());
@@ -248,12 +251,8 @@ void VolumeWindow::calculate_Action() {
     DensityResult()->setText(Gui::NumberText(Globals::MolarMass / vm));
   } else {
     warning()->setText(QStringLiteral("Change first approach"));
-    emptyResults();
+    EmptyResults();
   }
 }
 
-void VolumeWindow::Event_Activate() {
-  StaticText1()->setText(QStringLiteral("cm³/mol"));
-  StaticText3()->setText(QStringLiteral("cm³/mol"));
-  StaticText5()->setText(QStringLiteral("g/cm³"));
-}
+void VolumeWindow::Event_Activate() { Gui::RefreshUnitLabels({StaticText1(), StaticText3(), StaticText5()}); }

@@ -53,7 +53,8 @@ class VolumeWindow : public Gui::BuiltWindow {
   void Event_Activate() override;
 
  private:
-  void emptyResults();
+  void EmptyResults();
+  double ReadTemperature() const;  // dataEntryT in kelvin, 0 when missing
 };
 
 namespace Windows {

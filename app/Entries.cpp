@@ -1,0 +1,47 @@
+#include "app/Entries.h"
+
+#include "app/UiText.h"
+#include "eos/Globals.h"
+
+namespace Gui {
+
+std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius) {
+  const std::optional<double> typed = TryTextNumber(text);
+  if (!typed) return std::nullopt;
+  return celsius ? *typed + Globals::CelsiusOffset : *typed;
+}
+
+QString TemperatureUnitWord(bool celsius) {
+  return celsius ? QStringLiteral("˚Celsius") : QStringLiteral("Kelvin");
+}
+
+double Density(double molarVolume, DensityUnit unit) {
+  return (unit == DensityUnit::KgPerM3 ? Globals::MolarMassKgPerM3 : Globals::MolarMass) / molarVolume;
+}
+
+QString DensityHint(double molarVolume, DensityUnit unit) {
+  if (!(molarVolume > 0)) return QStringLiteral("corresponding density");
+  const QString unitText = unit == DensityUnit::KgPerM3 ? QStringLiteral(" kg/m³") : QStringLiteral(" g/cm³");
+  return QStringLiteral("corresponding density = ") + NumberText(Density(molarVolume, unit)) + unitText;
+}
+
+QString LiquidLimitLine(double liquidVolume) {
+  return QStringLiteral("  Vm (liquid) < ") + NumberText(liquidVolume) + QStringLiteral(" cm³/mol");
+}
+
+QString VapourLimitLine(double vapourVolume) {
+  return QStringLiteral("  Vm (vapour) > ") + NumberText(vapourVolume) + QStringLiteral(" cm³/mol");
+}
+
+void RefreshUnitLabels(std::initializer_list<QLabel*> labels) {
+  for (QLabel* label : labels) {
+    if (label->text() == QLatin1String("cm3/mol")) label->setText(QStringLiteral("cm³/mol"));
+    else if (label->text() == QLatin1String("g/cm3")) label->setText(QStringLiteral("g/cm³"));
+  }
+}
+
+QString PutNumberWarning(const char* what) {
+  return QStringLiteral("warning: put a number for ") + QString::fromUtf8(what);
+}
+
+}  // namespace Gui
