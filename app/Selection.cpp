@@ -8,6 +8,7 @@
 #include "windows/state/TemperatureWindow.h"
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
+#include "windows/properties/FugacityWindow.h"
 #include "windows/properties/Thermo1.h"
 
 namespace {
@@ -26,16 +27,19 @@ void OpenTemperatureWindow() {
   Gui::ShowWindow(Windows::TemperatureWindow());
 }
 
+void OpenFugacityWindow() {
+  Gui::ShowWindow(Windows::FugacityWindow());
+}
+
 // The energy-function window sets itself up for WindowChoice when it is
 // activated, which showing it does.
 void OpenThermo1() {
   Gui::ShowWindow(Windows::Thermo1());
 }
 
-// The fugacity, heat-capacity, Joule-Thomson, homogenization and liquid-vapour
-// windows are not part of the calculator yet: choosing one of them stores its
-// value (where it has one) and opens nothing.
-void OpenFugacityWindow() {}
+// The heat-capacity, Joule-Thomson, homogenization and liquid-vapour windows
+// are not part of the calculator yet: choosing one of them stores its value
+// (where it has one) and opens nothing.
 void OpenBubbleDewPoint() {}
 void OpenLiquidVapourEq() {}
 void OpenThermo2() {}
