@@ -72,11 +72,17 @@ constexpr const char* kSpecificUnit = "kJ/kg";
 
 }  // namespace
 
-Thermo1::Thermo1() : BuiltWindow(LayoutTable()) {}
+Thermo1::Thermo1() : PropertyWindow(WindowLayout(), Frame()) {}
 
 ::Thermo1* Windows::Thermo1() { return Gui::SharedWindowInstance<::Thermo1>(); }
 
-const Gui::WindowDef& Thermo1::LayoutTable() {
+// The completion computes pressures down to 20 K here.
+const PropertyFrame& Thermo1::Frame() {
+  static const PropertyFrame frame{"Result", "Result1", "sub-triple fluid conditions (solid CO2)", 20};
+  return frame;
+}
+
+const Gui::WindowDef& Thermo1::WindowLayout() {
   using Gui::Kind;
   using Gui::on;
   static const Gui::WindowDef def{
@@ -85,7 +91,8 @@ const Gui::WindowDef& Thermo1::LayoutTable() {
           {Kind::PushButton,
            {{"Name", "Clear"}, {"Left", 390}, {"Top", 105}, {"Width", 50}, {"Height", 25},
             {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
-            {"Default", false}, {"Cancel", false}, {"TabIndex", 0}}},
+            {"Default", false}, {"Cancel", false}, {"TabIndex", 0}},
+           on(&PropertyWindow::Clear_Action)},
           {Kind::Label,
            {{"Name", "Definition"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 25},
             {"Text", "Definition Energy"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -97,11 +104,13 @@ const Gui::WindowDef& Thermo1::LayoutTable() {
           {Kind::TextField,
            {{"Name", "dataEntryT"}, {"Left", 145}, {"Top", 220}, {"Width", 120}, {"Height", 25},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 3}}},
+            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 3}},
+           on(&PropertyWindow::dataEntryT_TextChange)},
           {Kind::TextField,
            {{"Name", "dataEntryPV"}, {"Left", 160}, {"Top", 360}, {"Width", 120}, {"Height", 25},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 4}}},
+            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 4}},
+           on(&PropertyWindow::dataEntryPV_TextChange)},
           {Kind::Label,
            {{"Name", "Parameter1"}, {"Left", 20}, {"Top", 460}, {"Width", 130}, {"Height", 25},
             {"Text", "parameter"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -113,7 +122,8 @@ const Gui::WindowDef& Thermo1::LayoutTable() {
           {Kind::PushButton,
            {{"Name", "PushButton1"}, {"Left", 135}, {"Top", 415}, {"Width", 171}, {"Height", 25},
             {"Caption", "calculation"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Default", false}, {"Cancel", false}, {"TabIndex", 7}}},
+            {"Default", false}, {"Cancel", false}, {"TabIndex", 7}},
+           on(&PropertyWindow::PushButton1_Action)},
           {Kind::Line,
            {{"Name", "Line1"}, {"X1", 20.0}, {"Y1", 560.0}, {"X2", 440.0}, {"Y2", 560.0},
             {"LineColor", 0x000000}, {"Thickness", 1.0}, {"TabIndex", 8}}},
@@ -125,12 +135,14 @@ const Gui::WindowDef& Thermo1::LayoutTable() {
            {{"Name", "RadioButtonTP"}, {"InitialParent", "GroupBox1"}, {"Left", 40},
             {"Top", 139}, {"Width", 250}, {"Height", 25},
             {"Caption", " Temperature and Pressure"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", false}, {"TabIndex", 0}}},
+            {"Value", false}, {"TabIndex", 0}},
+           on(&PropertyWindow::RadioButtonTP_Action)},
           {Kind::RadioButton,
            {{"Name", "RadioButtonTV"}, {"InitialParent", "GroupBox1"}, {"Left", 40},
             {"Top", 169}, {"Width", 250}, {"Height", 25},
             {"Caption", " Temperature and Molar Volume"}, {"FontName", "Arial"},
-            {"FontSize", 14}, {"Value", false}, {"TabIndex", 1}}},
+            {"FontSize", 14}, {"Value", false}, {"TabIndex", 1}},
+           on(&PropertyWindow::RadioButtonTV_Action)},
           {Kind::Label,
            {{"Name", "Unit0"}, {"Left", 290}, {"Top", 360}, {"Width", 75}, {"Height", 25},
             {"Text", "unit"}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
@@ -173,11 +185,13 @@ const Gui::WindowDef& Thermo1::LayoutTable() {
           {Kind::RadioButton,
            {{"Name", "Kelvin"}, {"InitialParent", "GroupBox2"}, {"Left", 367}, {"Top", 200},
             {"Width", 70}, {"Height", 20}, {"Caption", " Kelvin"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}}},
+            {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
+           on(&PropertyWindow::Kelvin_Action)},
           {Kind::RadioButton,
            {{"Name", "Celsius"}, {"InitialParent", "GroupBox2"}, {"Left", 367}, {"Top", 220},
             {"Width", 72}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}}},
+            {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
+           on(&PropertyWindow::Celsius_Action)},
           {Kind::Label,
            {{"Name", "Density1"}, {"Left", 160}, {"Top", 385}, {"Width", 280}, {"Height", 20},
             {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
@@ -194,7 +208,7 @@ const Gui::WindowDef& Thermo1::LayoutTable() {
            {{"Name", "calculate"}, {"Left", 30}, {"Top", 520}, {"Width", 105}, {"Height", 30},
             {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 18},
             {"Default", true}, {"Cancel", false}, {"TabIndex", 26}},
-           on(&Thermo1::calculate_Action)},
+           on(&PropertyWindow::calculate_Action)},
           {Kind::Label,
            {{"Name", "TextFunc2"}, {"Left", 20}, {"Top", 625}, {"Width", 145}, {"Height", 25},
             {"Text", "Internal Energy"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -304,32 +318,23 @@ void Thermo1::Event_Activate() {
 
 // Results of the function shown, at the completed state, in the selected
 // unit: on the equation's own scale, and shifted to the standard value (the
-// shift added per mole, before the division by the molar mass).
-void Thermo1::calculate_Action() {
-  const double completed = Gui::TextNumber(ResultPV()->text());
-  if (!(Globals::MolarVol > 0) || !(Globals::TempKelvin > 0) || !(Globals::PresMPa > 0) ||
-      !(completed > 0)) {
-    warning()->setText(
-        QStringLiteral("warning: put a number for temperature, molar volume, and pressure"));
-    Result()->setText(QString());
-    Result1()->setText(QString());
-    return;
+// shift added per mole, before the division by the molar mass). Before the
+// first set-up no function is shown and nothing is computed.
+void Thermo1::ComputeResults() {
+  const EnergyFunction* f = ShownFunction();
+  if (!f) return;
+  double shift = f->standardValue;
+  if (f->subtractsStandardState)
+    shift -= f->function(StandardStateTemperature, StandardStateVolume);
+  const double x = f->function(Globals::TempKelvin, Globals::MolarVol);
+  if (Jmol()->isChecked()) {
+    Result()->setText(Gui::NumberText(x));
+    Result1()->setText(Gui::NumberText(shift + x));
   }
-  if (const EnergyFunction* f = ShownFunction()) {
-    double shift = f->standardValue;
-    if (f->subtractsStandardState)
-      shift -= f->function(StandardStateTemperature, StandardStateVolume);
-    const double x = f->function(Globals::TempKelvin, Globals::MolarVol);
-    if (Jmol()->isChecked()) {
-      Result()->setText(Gui::NumberText(x));
-      Result1()->setText(Gui::NumberText(shift + x));
-    }
-    if (kJkg()->isChecked()) {
-      Result()->setText(Gui::NumberText(x / Globals::MolarMass));
-      Result1()->setText(Gui::NumberText((shift + x) / Globals::MolarMass));
-    }
+  if (kJkg()->isChecked()) {
+    Result()->setText(Gui::NumberText(x / Globals::MolarMass));
+    Result1()->setText(Gui::NumberText((shift + x) / Globals::MolarMass));
   }
-  warning()->setText(QString());
 }
 
 // Rewrites the unit labels and rescales the shown numbers from their text;

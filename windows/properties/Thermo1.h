@@ -5,40 +5,16 @@
 // tabulated standard value, per mole or per kilogram.
 #pragma once
 
-#include "app/BuiltWindow.h"
+#include "windows/properties/PropertyWindow.h"
 
-class Thermo1 : public Gui::BuiltWindow {
+class Thermo1 : public PropertyWindow {
  public:
   Thermo1();
-  static const Gui::WindowDef& LayoutTable();  // "Definition" is a control here
+  // The layout table (the control "Definition" has the name a window's table
+  // function has elsewhere).
+  static const Gui::WindowDef& WindowLayout();
+  static const PropertyFrame& Frame();
 
-  CO2_CONTROL(Gui::PushButton, Clear)
-  CO2_CONTROL(Gui::Label, Definition)
-  CO2_CONTROL(Gui::Label, Parameter)
-  CO2_CONTROL(Gui::TextField, dataEntryT)
-  CO2_CONTROL(Gui::TextField, dataEntryPV)
-  CO2_CONTROL(Gui::Label, Parameter1)
-  CO2_CONTROL(Gui::Label, Unit1)
-  CO2_CONTROL(Gui::PushButton, PushButton1)
-  CO2_CONTROL(Gui::Line, Line1)
-  CO2_CONTROL(Gui::GroupBox, GroupBox1)
-  CO2_CONTROL(Gui::RadioButton, RadioButtonTP)
-  CO2_CONTROL(Gui::RadioButton, RadioButtonTV)
-  CO2_CONTROL(Gui::Label, Unit0)
-  CO2_CONTROL(Gui::Label, ResultPV)
-  CO2_CONTROL(Gui::Rectangle, Rectangle1)
-  CO2_CONTROL(Gui::Label, sat1)
-  CO2_CONTROL(Gui::Label, satliq)
-  CO2_CONTROL(Gui::Label, satvap)
-  CO2_CONTROL(Gui::Label, Temperature)
-  CO2_CONTROL(Gui::Label, StaticText1)
-  CO2_CONTROL(Gui::GroupBox, GroupBox2)
-  CO2_CONTROL(Gui::RadioButton, Kelvin)
-  CO2_CONTROL(Gui::RadioButton, Celsius)
-  CO2_CONTROL(Gui::Label, Density1)
-  CO2_CONTROL(Gui::Label, Density2)
-  CO2_CONTROL(Gui::Label, warning)
-  CO2_CONTROL(Gui::PushButton, calculate)
   CO2_CONTROL(Gui::Label, TextFunc2)
   CO2_CONTROL(Gui::Label, Result)
   CO2_CONTROL(Gui::Label, StaticText11)
@@ -56,12 +32,14 @@ class Thermo1 : public Gui::BuiltWindow {
   CO2_CONTROL(Gui::Canvas, CanvasHelmholtz)
   CO2_CONTROL(Gui::Canvas, CanvasGibbs)
 
-  void calculate_Action();
   void Jmol_Action();
   void kJkg_Action();
   void Event_Activate() override;
 
   struct EnergyFunction;
+
+ protected:
+  void ComputeResults() override;
 
  private:
   const EnergyFunction* ShownFunction() const;
