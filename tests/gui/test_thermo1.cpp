@@ -492,6 +492,17 @@ class Thermo1Test : public QObject {
                  .isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
   }
+
+  // The widest number display in both results, beside the widest unit word.
+  void widestResultsFit() {
+    Thermo1* w = open(3);
+    UserSelect(w->kJkg());
+    w->Result()->setText(QStringLiteral("-1.234568e+07"));
+    w->Result1()->setText(QStringLiteral("-1.234568e+07"));
+    w->warning()->setText(kRefused);
+    QVERIFY(!Gui::Test::RenderToPng(w, QStringLiteral("thermo1_widest")).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+  }
 };
 
 QTEST_MAIN(Thermo1Test)
