@@ -3,7 +3,6 @@
 // values, per mole and per kilogram, and the unit switch.
 #include <QtTest>
 
-#include <cmath>
 #include <cstdint>
 
 #include "app/BuiltWindow.h"

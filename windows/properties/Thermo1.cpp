@@ -1,6 +1,5 @@
 #include "windows/properties/Thermo1.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "app/UiText.h"
