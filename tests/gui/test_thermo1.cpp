@@ -434,9 +434,24 @@ class Thermo1Test : public QObject {
     QCOMPARE(w->StaticText12()->text(), unit);
   }
 
-  // There and back gives the computed values up to the seven digits shown;
-  // a click on the unit already selected changes nothing.
-  void unitSwitchRoundTripAndSecondClick() {
+  // There and back gives the computed values up to the seven digits shown.
+  void unitSwitchRoundTrip() {
+    Thermo1* w = open(2);
+    complete(w, TV, "250", "40");
+    w->calculate()->click();
+    const QString molar = w->Result()->text();
+    const QString molar1 = w->Result1()->text();
+    UserSelect(w->kJkg());
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Gui::TextNumber(molar) / 44.00979018));
+    QCOMPARE(w->Result1()->text(), Gui::NumberText(Gui::TextNumber(molar1) / 44.00979018));
+    UserSelect(w->Jmol());
+    QVERIFY(qAbs(Gui::TextNumber(w->Result()->text()) / Gui::TextNumber(molar) - 1) < 1e-6);
+    QVERIFY(qAbs(Gui::TextNumber(w->Result1()->text()) / Gui::TextNumber(molar1) - 1) < 1e-6);
+  }
+
+  // A click on the unit already selected rescales nothing: J/mol as the window
+  // opens, kJ/kg after a switch.
+  void clickOnSelectedUnitChangesNothing() {
     Thermo1* w = open(2);
     complete(w, TV, "250", "40");
     w->calculate()->click();
@@ -448,13 +463,10 @@ class Thermo1Test : public QObject {
     UserSelect(w->kJkg());
     const QString specific = w->Result()->text();
     const QString specific1 = w->Result1()->text();
-    QCOMPARE(specific, Gui::NumberText(Gui::TextNumber(molar) / 44.00979018));
     UserSelect(w->kJkg());
     QCOMPARE(w->Result()->text(), specific);
     QCOMPARE(w->Result1()->text(), specific1);
-    UserSelect(w->Jmol());
-    QVERIFY(qAbs(Gui::TextNumber(w->Result()->text()) / Gui::TextNumber(molar) - 1) < 1e-6);
-    QVERIFY(qAbs(Gui::TextNumber(w->Result1()->text()) / Gui::TextNumber(molar1) - 1) < 1e-6);
+    QCOMPARE(w->StaticText11()->text(), QString("kJ/kg"));
   }
 
   // A window closed and requested again starts from its layout and is set up
