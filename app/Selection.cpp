@@ -10,6 +10,7 @@
 #include "windows/state/PressuresWindow.h"
 #include "windows/properties/FugacityWindow.h"
 #include "windows/properties/Thermo1.h"
+#include "windows/phase/BubbleDewPoint.h"
 
 namespace {
 
@@ -37,10 +38,13 @@ void OpenThermo1() {
   Gui::ShowWindow(Windows::Thermo1());
 }
 
-// The heat-capacity, Joule-Thomson, homogenization and liquid-vapour windows
-// are not part of the calculator yet: choosing one of them stores its value
-// (where it has one) and opens nothing.
-void OpenBubbleDewPoint() {}
+void OpenBubbleDewPoint() {
+  Gui::ShowWindow(Windows::BubbleDewPoint());
+}
+
+// The heat-capacity, Joule-Thomson and liquid-vapour windows are not part of
+// the calculator yet: choosing one of them stores its value (where it has
+// one) and opens nothing.
 void OpenLiquidVapourEq() {}
 void OpenThermo2() {}
 void OpenThermo3() {}
@@ -102,79 +106,79 @@ const Gui::WindowDef& Selection::Definition() {
           {Kind::Label,
            {{"Name", "StaticText1"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 22},
             {"Text", "Calculation procedure"}, {"FontName", "Arial"}, {"FontSize", 18},
-            {"Multiline", 0}, {"TextColor", 0x000000}, {"TabIndex", 0}}},
+            {"Multiline", false}, {"TextColor", 0x000000}, {"TabIndex", 0}}},
           {Kind::PushButton,
            {{"Name", "PushButton1"}, {"Left", 220}, {"Top", 485}, {"Width", 75}, {"Height", 30},
             {"Caption", "next"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Default", 1}, {"Cancel", 0}, {"TabIndex", 1}},
+            {"Default", true}, {"Cancel", false}, {"TabIndex", 1}},
            Gui::on(&Selection::PushButton1_Action)},
           {Kind::RadioButton,
            {{"Name", "Enthalpy"}, {"Left", 40}, {"Top", 270}, {"Width", 240}, {"Height", 20},
             {"Caption", " Relative enthalpy (H)"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 2}},
+            {"Value", false}, {"TabIndex", 2}},
            Gui::on(&Selection::Enthalpy_Action)},
           {Kind::RadioButton,
            {{"Name", "Entropy"}, {"Left", 40}, {"Top", 300}, {"Width", 240}, {"Height", 20},
             {"Caption", " Entropy (S)"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 3}},
+            {"Value", false}, {"TabIndex", 3}},
            Gui::on(&Selection::Entropy_Action)},
           {Kind::RadioButton,
            {{"Name", "HelmholtzEnergy"}, {"Left", 40}, {"Top", 330}, {"Width", 240}, {"Height", 20},
             {"Caption", " Relative Helmholtz energy (A)"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 4}},
+            {"Value", false}, {"TabIndex", 4}},
            Gui::on(&Selection::HelmholtzEnergy_Action)},
           {Kind::RadioButton,
            {{"Name", "GibbsEnergy"}, {"Left", 40}, {"Top", 360}, {"Width", 260}, {"Height", 20},
             {"Caption", " Relative Gibbs energy (G)"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 5}},
+            {"Value", false}, {"TabIndex", 5}},
            Gui::on(&Selection::GibbsEnergy_Action)},
           {Kind::RadioButton,
            {{"Name", "MolarVolumes"}, {"Left", 40}, {"Top", 90}, {"Width", 240}, {"Height", 20},
             {"Caption", " Molar Volumes"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 6}}},
+            {"Value", false}, {"TabIndex", 6}}},
           {Kind::RadioButton,
            {{"Name", "Pressures"}, {"Left", 40}, {"Top", 60}, {"Width", 240}, {"Height", 20},
             {"Caption", " Pressures"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 7}}},
+            {"Value", false}, {"TabIndex", 7}}},
           {Kind::RadioButton,
            {{"Name", "Temperatures"}, {"Left", 40}, {"Top", 120}, {"Width", 240}, {"Height", 20},
             {"Caption", " Temperatures"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 8}}},
+            {"Value", false}, {"TabIndex", 8}}},
           {Kind::RadioButton,
            {{"Name", "Fugacities"}, {"Left", 40}, {"Top", 150}, {"Width", 240}, {"Height", 20},
             {"Caption", " Fugacities"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 9}}},
+            {"Value", false}, {"TabIndex", 9}}},
           {Kind::RadioButton,
            {{"Name", "Homogenisation"}, {"Left", 40}, {"Top", 180}, {"Width", 240}, {"Height", 20},
             {"Caption", " Homogenization (saturation)"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 10}}},
+            {"Value", false}, {"TabIndex", 10}}},
           {Kind::RadioButton,
            {{"Name", "InternalEnergy"}, {"Left", 40}, {"Top", 240}, {"Width", 240}, {"Height", 20},
             {"Caption", " Relative internal energy (U)"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 11}},
+            {"Value", false}, {"TabIndex", 11}},
            Gui::on(&Selection::InternalEnergy_Action)},
           {Kind::RadioButton,
            {{"Name", "HeatCapacityV"}, {"Left", 40}, {"Top", 390}, {"Width", 260}, {"Height", 20},
             {"Caption", " Heat Capacity (constant volume)"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 12}},
+            {"Value", false}, {"TabIndex", 12}},
            Gui::on(&Selection::HeatCapacityV_Action)},
           {Kind::RadioButton,
            {{"Name", "JouleThomson"}, {"Left", 40}, {"Top", 440}, {"Width", 260}, {"Height", 20},
             {"Caption", " Joule-Thomson Coefficient"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 13}},
+            {"Value", false}, {"TabIndex", 13}},
            Gui::on(&Selection::JouleThomson_Action)},
           {Kind::RadioButton,
            {{"Name", "LiquidVapour"}, {"Left", 40}, {"Top", 210}, {"Width", 240}, {"Height", 20},
             {"Caption", " Liquid-Vapour Equilibrium"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", 0}, {"TabIndex", 14}}},
+            {"Value", false}, {"TabIndex", 14}}},
           {Kind::Label,
            {{"Name", "Label1"}, {"Left", 64}, {"Top", 410}, {"Width", 231}, {"Height", 22},
             {"Text", "Heat Capacity (constant pressure)"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Multiline", 0}, {"TextColor", 0x000000}, {"TabIndex", 15}}},
+            {"Multiline", false}, {"TextColor", 0x000000}, {"TabIndex", 15}}},
           {Kind::Label,
            {{"Name", "Label2"}, {"Left", 64}, {"Top", 460}, {"Width", 141}, {"Height", 22},
             {"Text", "Speed of Sound"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Multiline", 0}, {"TextColor", 0x000000}, {"TabIndex", 16}}},
+            {"Multiline", false}, {"TextColor", 0x000000}, {"TabIndex", 16}}},
       }};
   return def;
 }
