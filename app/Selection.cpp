@@ -8,8 +8,9 @@
 #include "windows/state/TemperatureWindow.h"
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
-#include "windows/phase/BubbleDewPoint.h"
 #include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo1.h"
+#include "windows/phase/BubbleDewPoint.h"
 
 namespace {
 
@@ -31,15 +32,20 @@ void OpenFugacityWindow() {
   Gui::ShowWindow(Windows::FugacityWindow());
 }
 
+// The energy-function window sets itself up for WindowChoice when it is
+// activated, which showing it does.
+void OpenThermo1() {
+  Gui::ShowWindow(Windows::Thermo1());
+}
+
 void OpenBubbleDewPoint() {
   Gui::ShowWindow(Windows::BubbleDewPoint());
 }
 
-// The energy-function, heat-capacity, Joule-Thomson and liquid-vapour windows
-// are not part of the calculator yet: choosing one of them stores its value
-// (where it has one) and opens nothing.
+// The heat-capacity, Joule-Thomson and liquid-vapour windows are not part of
+// the calculator yet: choosing one of them stores its value (where it has
+// one) and opens nothing.
 void OpenLiquidVapourEq() {}
-void OpenThermo1() {}
 void OpenThermo2() {}
 void OpenThermo3() {}
 

@@ -35,6 +35,7 @@
 #include "windows/phase/BubbleDewPoint.h"
 #include "windows/phase/Saturations.h"
 #include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo1.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/MathAnalT.h"
@@ -66,6 +67,7 @@ const AppWindow kWindows[] = {
     {"BubbleDewPoint", Open<&Windows::BubbleDewPoint>},
     {"Saturations", Open<&Windows::Saturations>},
     {"FugacityWindow", Open<&Windows::FugacityWindow>},
+    {"Thermo1", [] { Globals::WindowChoice = 3; return static_cast<Gui::BuiltWindow*>(Windows::Thermo1()); }},
 };
 
 // A window's whole run may take this long; beyond it the run counts as hung.

@@ -12,6 +12,7 @@
 #include "tests/support/RenderPng.h"
 #include "tests/support/WindowTestKit.h"
 #include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo1.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ struct FrameWindow {
 const FrameWindow kWindows[] = {
     {"fugacity", [] { return Open(Windows::FugacityWindow()); }, "sub-triple fluid conditions (ice)", 210,
      false},
+    {"energy", [] { Globals::WindowChoice = 2; return Open(Windows::Thermo1()); },
+     "sub-triple fluid conditions (solid CO2)", 20, false},
 };
 
 const QString kCorrespondingDensity = QStringLiteral("corresponding density");

@@ -404,11 +404,11 @@ void ShellTest::procedures_data() {
   // The other property windows and the liquid-vapour window are not part of
   // the calculator yet: their rows store their value and open nothing.
   QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep << "";
-  QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << "";
-  QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << "";
-  QTest::newRow("Entropy") << "Entropy" << 3 << 3 << "";
-  QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << 4 << 4 << "";
-  QTest::newRow("GibbsEnergy") << "GibbsEnergy" << 5 << 5 << "";
+  QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << "Thermodynamics CO2";
+  QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << "Thermodynamics CO2";
+  QTest::newRow("Entropy") << "Entropy" << 3 << 3 << "Thermodynamics CO2";
+  QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << 4 << 4 << "Thermodynamics CO2";
+  QTest::newRow("GibbsEnergy") << "GibbsEnergy" << 5 << 5 << "Thermodynamics CO2";
   QTest::newRow("HeatCapacityV") << "HeatCapacityV" << 6 << 6 << "";
   QTest::newRow("JouleThomson") << "JouleThomson" << 9 << 7 << "";
 }
