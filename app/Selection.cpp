@@ -9,6 +9,8 @@
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
 #include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 
 namespace {
 
@@ -30,14 +32,20 @@ void OpenFugacityWindow() {
   Gui::ShowWindow(Windows::FugacityWindow());
 }
 
-// The energy-function, heat-capacity, Joule-Thomson, homogenization and
-// liquid-vapour windows are not part of the calculator yet: choosing one of
-// them stores its value (where it has one) and opens nothing.
+void OpenThermo2() {
+  Gui::ShowWindow(Windows::Thermo2());
+}
+
+void OpenThermo3() {
+  Gui::ShowWindow(Windows::Thermo3());
+}
+
+// The energy-function, homogenization and liquid-vapour windows are not part
+// of the calculator yet: choosing one of them stores its value (where it has
+// one) and opens nothing.
 void OpenBubbleDewPoint() {}
 void OpenLiquidVapourEq() {}
 void OpenThermo1() {}
-void OpenThermo2() {}
-void OpenThermo3() {}
 
 constexpr std::int64_t kNoChoice = 0;
 
