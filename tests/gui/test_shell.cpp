@@ -409,8 +409,9 @@ void ShellTest::procedures_data() {
   QTest::newRow("Entropy") << "Entropy" << 3 << 3 << "";
   QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << 4 << 4 << "";
   QTest::newRow("GibbsEnergy") << "GibbsEnergy" << 5 << 5 << "";
-  QTest::newRow("HeatCapacityV") << "HeatCapacityV" << 6 << 6 << "";
-  QTest::newRow("JouleThomson") << "JouleThomson" << 9 << 7 << "";
+  QTest::newRow("HeatCapacityV") << "HeatCapacityV" << 6 << 6 << "Heat Capacity CO2";
+  QTest::newRow("JouleThomson") << "JouleThomson" << 9 << 7
+                                  << "Joule-Thomson Coefficient and Speed of Sound CO2";
 }
 
 void ShellTest::procedures() {
