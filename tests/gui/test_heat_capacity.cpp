@@ -34,6 +34,18 @@ bool Near(const QString& shown, double expected, double relative) {
   return std::abs(Gui::TextNumber(shown) - expected) <= relative * std::abs(expected);
 }
 
+// The names of the controls that take the keyboard focus, in the order the
+// Tab key visits them, starting at `first`.
+QStringList FocusOrder(QWidget* first) {
+  QStringList names;
+  QWidget* w = first;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) names << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != first);
+  return names;
+}
+
 }  // namespace
 
 class HeatCapacityTest : public QObject {
@@ -70,6 +82,12 @@ class HeatCapacityTest : public QObject {
     QVERIFY(!w->PushButton1()->isDefault());
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->Result1()->text().isEmpty());
+  }
+
+  void focusOrder() {
+    QCOMPARE(FocusOrder(w->Clear()),
+             (QStringList{"Clear", "dataEntryT", "dataEntryPV", "PushButton1", "RadioButtonTP", "RadioButtonTV",
+                    "Kelvin", "Celsius", "calculate", "Jmol", "kJkg"}));
   }
 
   // The dilute gas at 300 K and 24800 cm3/mol, with either pair.

@@ -32,6 +32,18 @@ bool Near(const QString& shown, double expected, double relative) {
   return std::abs(Gui::TextNumber(shown) - expected) <= relative * std::abs(expected);
 }
 
+// The names of the controls that take the keyboard focus, in the order the
+// Tab key visits them, starting at `first`.
+QStringList FocusOrder(QWidget* first) {
+  QStringList names;
+  QWidget* w = first;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) names << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != first);
+  return names;
+}
+
 }  // namespace
 
 class SoundSpeedTest : public QObject {
@@ -68,6 +80,12 @@ class SoundSpeedTest : public QObject {
     QCOMPARE(w->Label01()->text(), QStringLiteral("K/MPa"));
     QVERIFY(w->calculate()->isDefault());
     QVERIFY(!w->PushButton1()->isDefault());
+  }
+
+  void focusOrder() {
+    QCOMPARE(FocusOrder(w->Clear()),
+             (QStringList{"Clear", "dataEntryT", "dataEntryPV", "PushButton1", "RadioButtonTP", "RadioButtonTV",
+                    "Kelvin", "Celsius", "calculate"}));
   }
 
   void diluteGas_data() {
