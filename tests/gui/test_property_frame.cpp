@@ -10,6 +10,8 @@
 #include "tests/support/RenderPng.h"
 #include "tests/support/WindowTestKit.h"
 #include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ struct FrameWindow {
 const FrameWindow kWindows[] = {
     {"fugacity", [] { return Open(Windows::FugacityWindow()); }, "sub-triple fluid conditions (ice)", 210,
      false},
+    {"thermo2", [] { return Open(Windows::Thermo2()); }, "sub-triple fluid conditions (solid CO2)", 210, false},
+    {"thermo3", [] { return Open(Windows::Thermo3()); }, "sub-triple fluid conditions (solid CO2)", 210, false},
 };
 
 const QString kCorrespondingDensity = QStringLiteral("corresponding density");
