@@ -66,6 +66,9 @@ const Gui::WindowDef& Thermo2::WindowLayout() {
             {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
             {"Default", false}, {"Cancel", false}, {"TabIndex", 0}},
            on(&PropertyWindow::Clear_Action)},
+          // The heading ends with a line break, and a one-line label centres
+          // both lines: 44 high, its first line stands where the text of a
+          // 25-high label would, instead of being cut at the top.
           {Kind::Label,
            {{"Name", "Definition"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 44},
             {"Text", "Definition Heat Capacity:\r"}, {"FontName", "Arial"}, {"FontSize", 16},
