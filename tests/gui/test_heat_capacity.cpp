@@ -14,6 +14,7 @@
 namespace {
 
 using Gui::Test::ExactText;
+using Gui::Test::FocusOrder;
 using Gui::Test::RunActivation;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
@@ -32,18 +33,6 @@ void Complete(Thermo2* w, bool pressure, const QString& temperature, const QStri
 
 bool Near(const QString& shown, double expected, double relative) {
   return std::abs(Gui::TextNumber(shown) - expected) <= relative * std::abs(expected);
-}
-
-// The names of the controls that take the keyboard focus, in the order the
-// Tab key visits them, starting at `first`.
-QStringList FocusOrder(QWidget* first) {
-  QStringList names;
-  QWidget* w = first;
-  do {
-    if (w->focusPolicy() & Qt::TabFocus) names << w->objectName();
-    w = w->nextInFocusChain();
-  } while (w != first);
-  return names;
 }
 
 }  // namespace
