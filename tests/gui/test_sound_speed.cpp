@@ -56,7 +56,10 @@ class SoundSpeedTest : public QObject {
 
   void startsAsLaidOut() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Joule-Thomson Coefficient and Speed of Sound CO2"));
-    QCOMPARE(w->contentArea()->size(), QSize(460, 689));  // the second result row inside
+    QCOMPARE(w->contentArea()->size(), QSize(460, 689));
+    for (QWidget* c : {static_cast<QWidget*>(w->Textfunc1()), static_cast<QWidget*>(w->Result1()),
+                       static_cast<QWidget*>(w->Label01())})
+      QVERIFY2(w->contentArea()->rect().contains(c->geometry()), qPrintable(c->objectName()));
     QCOMPARE(Windows::Thermo3(), w);
     QVERIFY(w->CanvasSound()->backdrop());
     QVERIFY(w->CanvasJoule()->backdrop());
