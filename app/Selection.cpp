@@ -11,6 +11,7 @@
 #include "windows/properties/FugacityWindow.h"
 #include "windows/properties/Thermo2.h"
 #include "windows/properties/Thermo3.h"
+#include "windows/phase/BubbleDewPoint.h"
 
 namespace {
 
@@ -40,10 +41,13 @@ void OpenThermo3() {
   Gui::ShowWindow(Windows::Thermo3());
 }
 
-// The energy-function, homogenization and liquid-vapour windows are not part
-// of the calculator yet: choosing one of them stores its value (where it has
-// one) and opens nothing.
-void OpenBubbleDewPoint() {}
+void OpenBubbleDewPoint() {
+  Gui::ShowWindow(Windows::BubbleDewPoint());
+}
+
+// The energy-function and liquid-vapour windows are not part of the
+// calculator yet: choosing one of them stores its value (where it has one)
+// and opens nothing.
 void OpenLiquidVapourEq() {}
 void OpenThermo1() {}
 

@@ -400,9 +400,9 @@ void ShellTest::procedures_data() {
   QTest::newRow("Pressures") << "Pressures" << keep << keep << "Pressures CO2";
   QTest::newRow("Temperatures") << "Temperatures" << keep << keep << "Temperatures CO2";
   QTest::newRow("Fugacities") << "Fugacities" << keep << keep << "Fugacities CO2";
-  // The other property windows and the phase-equilibrium windows are not part
-  // of the calculator yet: their rows store their value and open nothing.
-  QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep << "";
+  QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep << "Bubble-Dew point";
+  // The energy-function and liquid-vapour windows are not part of the
+  // calculator yet: their rows store their value and open nothing.
   QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep << "";
   QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << "";
   QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << "";
