@@ -3,7 +3,9 @@
 // panel, the density hints, "clear", the state completion with its limits,
 // and the gate of "calculate". A window joins by one row of kWindows.
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/UiText.h"
 #include "eos/Globals.h"
@@ -655,6 +657,39 @@ class PropertyFrameTest : public QObject {
     QVERIFY(w->warning()->text().isEmpty());
     QVERIFY(!w->FirstResult()->text().isEmpty());
     QCOMPARE(w->ResultPV()->text(), Gui::NumberText(Globals::MolarVol));  // Return did not complete
+  }
+
+  // A window whose table lacks a control of the frame, or has it as another
+  // kind, fails when it is built.
+  void frameControlsCheckedAtBuild_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("asOtherKind");
+    QTest::newRow("Density2 missing") << "Density2" << false;
+    QTest::newRow("result label missing") << "CoefficientResult" << false;
+    QTest::newRow("ResultPV as a text field") << "ResultPV" << true;
+  }
+  void frameControlsCheckedAtBuild() {
+    QFETCH(QString, name);
+    QFETCH(bool, asOtherKind);
+    struct Partial : PropertyWindow {
+      explicit Partial(const Gui::WindowDef& def) : PropertyWindow(def, FugacityWindow::Frame()) {}
+      void ComputeResults() override {}
+    };
+    Gui::WindowDef def = FugacityWindow::WindowLayout();
+    auto& controls = def.controls;
+    const auto it = std::find_if(controls.begin(), controls.end(), [&](const Gui::ControlDef& c) {
+      return name == QLatin1String(Layout::FindText(c.props, "Name"));
+    });
+    QVERIFY(it != controls.end());
+    if (asOtherKind) {
+      it->kind = Gui::Kind::TextField;
+      it->props = {{"Name", "ResultPV"}, {"Left", 159}, {"Top", 475}, {"Width", 121}, {"Height", 25}};
+    } else {
+      controls.erase(it);
+    }
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, Partial{def});
+    Partial whole(FugacityWindow::WindowLayout());  // the full table builds
+    QCOMPARE(whole.FirstResult()->objectName(), QStringLiteral("FugacityResult"));
   }
 
   // ---- Look --------------------------------------------------------------------------------------
