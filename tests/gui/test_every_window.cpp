@@ -34,6 +34,8 @@
 #include "app/Start.h"
 #include "windows/phase/BubbleDewPoint.h"
 #include "windows/phase/Saturations.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/MathAnalT.h"
@@ -64,6 +66,8 @@ const AppWindow kWindows[] = {
     {"MathAnalT", Open<&Windows::MathAnalT>},
     {"BubbleDewPoint", Open<&Windows::BubbleDewPoint>},
     {"Saturations", Open<&Windows::Saturations>},
+    {"Thermo2", Open<&Windows::Thermo2>},
+    {"Thermo3", Open<&Windows::Thermo3>},
 };
 
 // A window's whole run may take this long; beyond it the run counts as hung.
