@@ -10,6 +10,8 @@
 #include "windows/state/PressuresWindow.h"
 #include "windows/properties/FugacityWindow.h"
 #include "windows/properties/Thermo1.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 #include "windows/phase/BubbleDewPoint.h"
 
 namespace {
@@ -38,16 +40,21 @@ void OpenThermo1() {
   Gui::ShowWindow(Windows::Thermo1());
 }
 
+void OpenThermo2() {
+  Gui::ShowWindow(Windows::Thermo2());
+}
+
+void OpenThermo3() {
+  Gui::ShowWindow(Windows::Thermo3());
+}
+
 void OpenBubbleDewPoint() {
   Gui::ShowWindow(Windows::BubbleDewPoint());
 }
 
-// The heat-capacity, Joule-Thomson and liquid-vapour windows are not part of
-// the calculator yet: choosing one of them stores its value (where it has
-// one) and opens nothing.
+// The liquid-vapour window is not part of the calculator yet: choosing it
+// opens nothing.
 void OpenLiquidVapourEq() {}
-void OpenThermo2() {}
-void OpenThermo3() {}
 
 constexpr std::int64_t kNoChoice = 0;
 

@@ -36,6 +36,8 @@
 #include "windows/phase/Saturations.h"
 #include "windows/properties/FugacityWindow.h"
 #include "windows/properties/Thermo1.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/MathAnalT.h"
@@ -68,6 +70,8 @@ const AppWindow kWindows[] = {
     {"Saturations", Open<&Windows::Saturations>},
     {"FugacityWindow", Open<&Windows::FugacityWindow>},
     {"Thermo1", [] { Globals::WindowChoice = 3; return static_cast<Gui::BuiltWindow*>(Windows::Thermo1()); }},
+    {"Thermo2", Open<&Windows::Thermo2>},
+    {"Thermo3", Open<&Windows::Thermo3>},
 };
 
 // A window's whole run may take this long; beyond it the run counts as hung.

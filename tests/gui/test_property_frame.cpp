@@ -13,6 +13,8 @@
 #include "tests/support/WindowTestKit.h"
 #include "windows/properties/FugacityWindow.h"
 #include "windows/properties/Thermo1.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ const FrameWindow kWindows[] = {
      false},
     {"energy", [] { Globals::WindowChoice = 2; return Open(Windows::Thermo1()); },
      "sub-triple fluid conditions (solid CO2)", 20, false},
+    {"thermo2", [] { return Open(Windows::Thermo2()); }, "sub-triple fluid conditions (solid CO2)", 210, false},
+    {"thermo3", [] { return Open(Windows::Thermo3()); }, "sub-triple fluid conditions (solid CO2)", 210, false},
 };
 
 const QString kCorrespondingDensity = QStringLiteral("corresponding density");
