@@ -6,6 +6,7 @@
 #include "app/Selection.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
+#include "tests/support/PropertyWindowTestKit.h"
 #include "tests/support/RenderPng.h"
 #include "tests/support/WindowTestKit.h"
 #include "windows/properties/FugacityWindow.h"
@@ -13,20 +14,15 @@
 namespace {
 
 using Gui::Test::ExactText;
+using Gui::Test::kStateMissing;
+using Gui::Test::Near;
+using Gui::Test::Pair;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
 
-const QString kStateMissing =
-    QStringLiteral("warning: put a number for temperature, molar volume, and pressure");
-
-bool Near(double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b); }
-
 // Completes a state as the user does and presses "calculate".
 void CalculateAt(FugacityWindow* w, bool pressurePair, const QString& t, const QString& pv) {
-  UserSelect(pressurePair ? w->RadioButtonTP() : w->RadioButtonTV());
-  TypeInto(w->dataEntryT(), t);
-  TypeInto(w->dataEntryPV(), pv);
-  QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+  Gui::Test::CompleteState(w, pressurePair ? Pair::TP : Pair::TV, t, pv);
   QTest::mouseClick(w->calculate(), Qt::LeftButton);
 }
 

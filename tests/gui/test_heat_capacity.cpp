@@ -7,33 +7,24 @@
 #include "app/BuiltWindow.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
+#include "support/PropertyWindowTestKit.h"
 #include "support/RenderPng.h"
 #include "support/WindowTestKit.h"
 #include "windows/properties/Thermo2.h"
 
 namespace {
 
+using Gui::Test::CompleteState;
 using Gui::Test::ExactText;
 using Gui::Test::FocusOrder;
+using Gui::Test::kStateMissing;
+using Gui::Test::Near;
+using Gui::Test::Pair;
 using Gui::Test::RunActivation;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
 
-const QString kRefused = QStringLiteral("warning: put a number for temperature, molar volume, and pressure");
 const QString kWidestNumber = QStringLiteral("-1.234568e+07");
-
-// Completes the state in the window with the pair the user chooses, as a user
-// does it: pair, temperature, second entry, the completion button.
-void Complete(Thermo2* w, bool pressure, const QString& temperature, const QString& second) {
-  UserSelect(pressure ? w->RadioButtonTP() : w->RadioButtonTV());
-  TypeInto(w->dataEntryT(), temperature);
-  TypeInto(w->dataEntryPV(), second);
-  w->PushButton1()->click();
-}
-
-bool Near(const QString& shown, double expected, double relative) {
-  return std::abs(Gui::TextNumber(shown) - expected) <= relative * std::abs(expected);
-}
 
 }  // namespace
 
@@ -91,7 +82,7 @@ class HeatCapacityTest : public QObject {
   void diluteGas() {
     QFETCH(bool, pressure);
     QFETCH(QString, second);
-    Complete(w, pressure, "300", second);
+    CompleteState(w, pressure ? Pair::TP : Pair::TV, "300", second);
     w->calculate()->click();
     QVERIFY2(Near(w->Result()->text(), 29.02, 2e-4), qPrintable(w->Result()->text()));
     QVERIFY2(Near(w->Result1()->text(), 37.52, 2e-4), qPrintable(w->Result1()->text()));
@@ -120,7 +111,7 @@ class HeatCapacityTest : public QObject {
     const double v = Globals::Span_Volume(T, p, start);
     QVERIFY(v > 0);
     if (specific) UserSelect(w->kJkg());
-    Complete(w, true, ExactText(T), ExactText(p));
+    CompleteState(w, Pair::TP, ExactText(T), ExactText(p));
     w->calculate()->click();
     const double per = specific ? Globals::MolarMass : 1.0;
     QVERIFY2(Near(w->Result()->text(), Globals::Span_Cv(T, v) / per, 1e-6), qPrintable(w->Result()->text()));
@@ -132,7 +123,7 @@ class HeatCapacityTest : public QObject {
 
   // The unit switch rescales the texts shown, each line by its own text.
   void unitSwitchWorksOnTheShownTexts() {
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     w->calculate()->click();
     const QString cv = w->Result()->text(), cp = w->Result1()->text();
     UserSelect(w->kJkg());
@@ -159,7 +150,7 @@ class HeatCapacityTest : public QObject {
 
   // A second click on the unit already chosen changes nothing.
   void secondClickOnTheChosenUnitKeepsTheNumbers() {
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     UserSelect(w->kJkg());
     w->calculate()->click();
     const QString cv = w->Result()->text(), cp = w->Result1()->text();
@@ -175,12 +166,12 @@ class HeatCapacityTest : public QObject {
 
   // A refused "calculate" empties both results, not only the first.
   void refusedCalculationEmptiesBothResults() {
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     w->calculate()->click();
     QVERIFY(!w->Result1()->text().isEmpty());
     Globals::TempKelvin = 0;  // as "clear" in another property window leaves it
     w->calculate()->click();
-    QCOMPARE(w->warning()->text(), kRefused);
+    QCOMPARE(w->warning()->text(), kStateMissing);
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->Result1()->text().isEmpty());
   }
@@ -190,7 +181,7 @@ class HeatCapacityTest : public QObject {
     Globals::PresMPa = 0.1;
     Globals::MolarVol = 24800;
     w->calculate()->click();
-    QCOMPARE(w->warning()->text(), kRefused);
+    QCOMPARE(w->warning()->text(), kStateMissing);
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->Result1()->text().isEmpty());
   }
@@ -198,7 +189,7 @@ class HeatCapacityTest : public QObject {
   // At the critical point the isochoric heat capacity diverges: both show NaN,
   // and a unit change empties them (NaN reads as no number).
   void criticalPoint() {
-    Complete(w, false, ExactText(Globals::CriticalTemperature), ExactText(Globals::CriticalMolarVolume));
+    CompleteState(w, Pair::TV, ExactText(Globals::CriticalTemperature), ExactText(Globals::CriticalMolarVolume));
     QVERIFY(std::abs(Gui::TextNumber(w->ResultPV()->text()) - Globals::CriticalPressure) < 1e-5);
     w->calculate()->click();
     QCOMPARE(w->Result()->text(), QStringLiteral("NaN"));
@@ -211,7 +202,7 @@ class HeatCapacityTest : public QObject {
 
   // The results work on the shared state, whichever window wrote it last.
   void calculatesOnTheSharedState() {
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     Globals::TempKelvin = 350;
     Globals::MolarVol = 100;
     w->calculate()->click();
@@ -220,7 +211,7 @@ class HeatCapacityTest : public QObject {
   }
 
   void activationEmptiesTheResults() {
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     w->calculate()->click();
     const QString completed = w->ResultPV()->text();
     w->warning()->setText(QStringLiteral("kept"));
@@ -234,14 +225,14 @@ class HeatCapacityTest : public QObject {
   }
 
   void returnKeyCalculates() {
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     QTest::keyClick(w->dataEntryPV(), Qt::Key_Return);
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Cv(300, 24800)));
   }
 
   void closedWindowComesBackFresh() {
     UserSelect(w->kJkg());
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     Gui::Test::CloseAndDelete(w);
     Thermo2* fresh = Windows::Thermo2();
     QVERIFY(fresh->Jmol()->isChecked());
@@ -253,7 +244,7 @@ class HeatCapacityTest : public QObject {
   void render() {
     QVERIFY(!Gui::Test::RenderToPng(w, "thermo2_start").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
-    Complete(w, true, "250", "10");
+    CompleteState(w, Pair::TP, "250", "10");
     w->calculate()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "thermo2_liquid").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);

@@ -9,6 +9,7 @@
 
 #include "app/UiText.h"
 #include "eos/Globals.h"
+#include "tests/support/PropertyWindowTestKit.h"
 #include "tests/support/RenderPng.h"
 #include "tests/support/WindowTestKit.h"
 #include "windows/properties/FugacityWindow.h"
@@ -18,6 +19,10 @@
 
 namespace {
 
+using Gui::Test::ChoosePair;
+using Gui::Test::kStateMissing;
+using Gui::Test::Near;
+using Gui::Test::Pair;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
 
@@ -47,23 +52,10 @@ const FrameWindow kWindows[] = {
 const QString kCorrespondingDensity = QStringLiteral("corresponding density");
 const QString kPressureMissing = QStringLiteral("warning: put a number for temperature and pressure");
 const QString kMolarVolumeMissing = QStringLiteral("warning: put a number for temperature and molar volume");
-const QString kStateMissing = QStringLiteral("warning: put a number for temperature, molar volume, and pressure");
-
-enum class Pair { None, TP, TV };
-
-// Chooses the pair as the user does.
-void ChoosePair(PropertyWindow* w, Pair pair) {
-  if (pair == Pair::TP) UserSelect(w->RadioButtonTP());
-  if (pair == Pair::TV) UserSelect(w->RadioButtonTV());
-}
 
 // Pair, unit, both entries, then the completion button.
 void Complete(PropertyWindow* w, Pair pair, bool celsius, const QString& t, const QString& pv) {
-  ChoosePair(w, pair);
-  if (celsius != w->Celsius()->isChecked()) UserSelect(celsius ? w->Celsius() : w->Kelvin());
-  TypeInto(w->dataEntryT(), t);
-  TypeInto(w->dataEntryPV(), pv);
-  QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+  Gui::Test::CompleteState(w, pair, t, pv, celsius ? Gui::Test::Unit::Celsius : Gui::Test::Unit::Kelvin);
 }
 
 // A complete state from temperature and pressure, with results shown.
@@ -93,8 +85,6 @@ QString GPerCm3Hint(double molarVolume) {
   return QStringLiteral("corresponding density = ") + Gui::NumberText(44.00979018 / molarVolume) +
          QStringLiteral(" g/cm³");
 }
-
-bool Near(double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b); }
 
 // ---- Case tables of the tests below ------------------------------------------------------------------------------
 

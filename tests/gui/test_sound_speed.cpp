@@ -7,31 +7,24 @@
 #include "app/BuiltWindow.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
+#include "support/PropertyWindowTestKit.h"
 #include "support/RenderPng.h"
 #include "support/WindowTestKit.h"
 #include "windows/properties/Thermo3.h"
 
 namespace {
 
+using Gui::Test::CompleteState;
 using Gui::Test::ExactText;
 using Gui::Test::FocusOrder;
+using Gui::Test::kStateMissing;
+using Gui::Test::Near;
+using Gui::Test::Pair;
 using Gui::Test::RunActivation;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
 
-const QString kRefused = QStringLiteral("warning: put a number for temperature, molar volume, and pressure");
 const QString kWidestNumber = QStringLiteral("-1.234568e+07");
-
-void Complete(Thermo3* w, bool pressure, const QString& temperature, const QString& second) {
-  UserSelect(pressure ? w->RadioButtonTP() : w->RadioButtonTV());
-  TypeInto(w->dataEntryT(), temperature);
-  TypeInto(w->dataEntryPV(), second);
-  w->PushButton1()->click();
-}
-
-bool Near(const QString& shown, double expected, double relative) {
-  return std::abs(Gui::TextNumber(shown) - expected) <= relative * std::abs(expected);
-}
 
 }  // namespace
 
@@ -91,7 +84,7 @@ class SoundSpeedTest : public QObject {
   void diluteGas() {
     QFETCH(bool, pressure);
     QFETCH(QString, second);
-    Complete(w, pressure, "300", second);
+    CompleteState(w, pressure ? Pair::TP : Pair::TV, "300", second);
     w->calculate()->click();
     QVERIFY2(Near(w->Result()->text(), 269.4, 2e-4), qPrintable(w->Result()->text()));
     QVERIFY2(Near(w->Result1()->text(), 10.76, 5e-4), qPrintable(w->Result1()->text()));
@@ -112,7 +105,7 @@ class SoundSpeedTest : public QObject {
     QFETCH(double, start);
     const double v = Globals::Span_Volume(T, p, start);
     QVERIFY(v > 0);
-    Complete(w, true, ExactText(T), ExactText(p));
+    CompleteState(w, Pair::TP, ExactText(T), ExactText(p));
     w->calculate()->click();
     QVERIFY2(Near(w->Result()->text(), Globals::Span_Sound(T, v), 1e-6), qPrintable(w->Result()->text()));
     QVERIFY2(Near(w->Result1()->text(), Globals::Span_JouleThomson(T, v), 1e-6),
@@ -123,7 +116,7 @@ class SoundSpeedTest : public QObject {
   // is shown, while the pressure there is positive and the Joule-Thomson
   // coefficient is a number.
   void noSpeedOfSoundShowsZero() {
-    Complete(w, false, "280", "60");
+    CompleteState(w, Pair::TV, "280", "60");
     QVERIFY(Gui::TextNumber(w->ResultPV()->text()) > 0);
     w->calculate()->click();
     QCOMPARE(w->Result()->text(), QStringLiteral("0"));
@@ -132,7 +125,7 @@ class SoundSpeedTest : public QObject {
   }
 
   void criticalPoint() {
-    Complete(w, false, ExactText(Globals::CriticalTemperature), ExactText(Globals::CriticalMolarVolume));
+    CompleteState(w, Pair::TV, ExactText(Globals::CriticalTemperature), ExactText(Globals::CriticalMolarVolume));
     w->calculate()->click();
     QCOMPARE(w->Result()->text(), QStringLiteral("0"));
     QCOMPARE(w->Result1()->text(), QStringLiteral("NaN"));
@@ -140,17 +133,17 @@ class SoundSpeedTest : public QObject {
   }
 
   void refusedCalculationEmptiesBothResults() {
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     w->calculate()->click();
     Globals::MolarVol = 0;
     w->calculate()->click();
-    QCOMPARE(w->warning()->text(), kRefused);
+    QCOMPARE(w->warning()->text(), kStateMissing);
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->Result1()->text().isEmpty());
   }
 
   void activationEmptiesTheResults() {
-    Complete(w, false, "300", "24800");
+    CompleteState(w, Pair::TV, "300", "24800");
     w->calculate()->click();
     RunActivation(w);
     QVERIFY(w->Result()->text().isEmpty());
@@ -163,7 +156,7 @@ class SoundSpeedTest : public QObject {
   void render() {
     QVERIFY(!Gui::Test::RenderToPng(w, "thermo3_start").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
-    Complete(w, true, "250", "10");
+    CompleteState(w, Pair::TP, "250", "10");
     w->calculate()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "thermo3_liquid").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);

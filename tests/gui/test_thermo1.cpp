@@ -9,6 +9,7 @@
 #include "app/Selection.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
+#include "tests/support/PropertyWindowTestKit.h"
 #include "tests/support/RenderPng.h"
 #include "tests/support/WindowTestKit.h"
 #include "windows/properties/Thermo1.h"
@@ -21,9 +22,6 @@ using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
 
 enum Pair { TP, TV };
-
-const QString kRefused =
-    QStringLiteral("warning: put a number for temperature, molar volume, and pressure");
 
 // The functions as tabulated, evaluated here without the window: the function
 // of the equation, the standard value at 25 ˚C and 1 bar, and whether the
@@ -83,11 +81,8 @@ class Thermo1Test : public QObject {
   // then the completion button.
   void complete(Thermo1* w, Pair pair, const QString& temperature, const QString& second,
                 bool celsius = false) {
-    UserSelect(pair == TP ? w->RadioButtonTP() : w->RadioButtonTV());
-    if (celsius) UserSelect(w->Celsius());
-    TypeInto(w->dataEntryT(), temperature);
-    TypeInto(w->dataEntryPV(), second);
-    w->PushButton1()->click();
+    Gui::Test::CompleteState(w, pair == TP ? Gui::Test::Pair::TP : Gui::Test::Pair::TV, temperature, second,
+                             celsius ? Gui::Test::Unit::Celsius : Gui::Test::Unit::AsItStands);
   }
 
  private slots:
@@ -328,7 +323,7 @@ class Thermo1Test : public QObject {
     w->Result()->setText("1");
     w->Result1()->setText("2");
     w->calculate()->click();
-    QCOMPARE(w->warning()->text(), kRefused);
+    QCOMPARE(w->warning()->text(), Gui::Test::kStateMissing);
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->Result1()->text().isEmpty());
   }
@@ -510,7 +505,7 @@ class Thermo1Test : public QObject {
     UserSelect(w->kJkg());
     w->Result()->setText(QStringLiteral("-1.234568e+07"));
     w->Result1()->setText(QStringLiteral("-1.234568e+07"));
-    w->warning()->setText(kRefused);
+    w->warning()->setText(Gui::Test::kStateMissing);
     QVERIFY(!Gui::Test::RenderToPng(w, QStringLiteral("thermo1_widest")).isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
   }
