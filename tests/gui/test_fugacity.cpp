@@ -16,6 +16,7 @@ namespace {
 using Gui::Test::ExactText;
 using Gui::Test::kStateMissing;
 using Gui::Test::Near;
+using Gui::Test::NextInTabOrder;
 using Gui::Test::Pair;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
@@ -24,13 +25,6 @@ using Gui::Test::UserSelect;
 void CalculateAt(FugacityWindow* w, bool pressurePair, const QString& t, const QString& pv) {
   Gui::Test::CompleteState(w, pressurePair ? Pair::TP : Pair::TV, t, pv);
   QTest::mouseClick(w->calculate(), Qt::LeftButton);
-}
-
-// The widget that Tab moves the focus to from `from`.
-QWidget* NextInTabOrder(QWidget* from) {
-  QWidget* n = from->nextInFocusChain();
-  while (n != from && !(n->focusPolicy() & Qt::TabFocus)) n = n->nextInFocusChain();
-  return n;
 }
 
 }  // namespace

@@ -549,11 +549,7 @@ class MachineryTest : public QObject {
   void focusFollowsTabIndex() {
     MachineryWindow* w = machinery();
     // entry (0), calculate (1), then the radio buttons of GroupA (2), GroupB (3).
-    auto next = [](QWidget* from) {
-      QWidget* n = from->nextInFocusChain();
-      while (n != from && !(n->focusPolicy() & Qt::TabFocus)) n = n->nextInFocusChain();
-      return n;
-    };
+    const auto next = Gui::Test::NextInTabOrder;
     QCOMPARE(next(w->entry()), static_cast<QWidget*>(w->calculate()));
     QWidget* third = next(w->calculate());
     QVERIFY(third == w->a1() || third == w->a2());

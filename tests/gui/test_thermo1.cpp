@@ -16,12 +16,14 @@
 
 namespace {
 
+using Gui::Test::ChoosePair;
+using Gui::Test::CompleteState;
 using Gui::Test::ExactText;
+using Gui::Test::Pair;
+using Gui::Test::Unit;
 using Gui::Test::RunActivation;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
-
-enum Pair { TP, TV };
 
 // The functions as tabulated, evaluated here without the window: the function
 // of the equation, the standard value at 25 ˚C and 1 bar, and whether the
@@ -77,14 +79,6 @@ class Thermo1Test : public QObject {
     return w;
   }
 
-  // Completes the state as the user does: pair, temperature, second entry,
-  // then the completion button.
-  void complete(Thermo1* w, Pair pair, const QString& temperature, const QString& second,
-                bool celsius = false) {
-    Gui::Test::CompleteState(w, pair == TP ? Gui::Test::Pair::TP : Gui::Test::Pair::TV, temperature, second,
-                             celsius ? Gui::Test::Unit::Celsius : Gui::Test::Unit::AsItStands);
-  }
-
  private slots:
   void init() {
     Globals::InitSharedState();
@@ -120,13 +114,7 @@ class Thermo1Test : public QObject {
     QVERIFY(w->calculate()->isDefault());
 
     // Keyboard focus from "clear" through the entries and buttons.
-    QStringList order;
-    QWidget* f = w->Clear();
-    do {
-      if (f->focusPolicy() & Qt::TabFocus) order << f->objectName();
-      f = f->nextInFocusChain();
-    } while (f != w->Clear());
-    QCOMPARE(order, (QStringList{"Clear", "dataEntryT", "dataEntryPV", "PushButton1",
+    QCOMPARE(Gui::Test::FocusOrder(w->Clear()), (QStringList{"Clear", "dataEntryT", "dataEntryPV", "PushButton1",
                                  "RadioButtonTP", "RadioButtonTV", "Kelvin", "Celsius",
                                  "calculate", "Jmol", "kJkg"}));
   }
@@ -228,7 +216,7 @@ class Thermo1Test : public QObject {
     QFETCH(int, choice);
     QFETCH(QString, shifted);
     Thermo1* w = open(choice);
-    complete(w, TV, "298.15", "24666.28");
+    CompleteState(w, Pair::TV, "298.15", "24666.28");
     w->calculate()->click();
     QCOMPARE(w->warning()->text(), QString());
     QCOMPARE(w->Result()->text(),
@@ -241,7 +229,7 @@ class Thermo1Test : public QObject {
   // in place.
   void entropyAtStandardConditions() {
     Thermo1* w = open(3);
-    complete(w, TP, "25", "0.1", true);
+    CompleteState(w, Pair::TP, "25", "0.1", Unit::Celsius);
     QCOMPARE(Globals::TempKelvin, 298.15);
     QVERIFY(qAbs(Globals::MolarVol - 24666.28) < 0.5);
     w->calculate()->click();
@@ -266,9 +254,9 @@ class Thermo1Test : public QObject {
       for (bool specific : {false, true}) {
         const char* unit = specific ? "kJ/kg" : "J/mol";
         QTest::addRow("%s liquid 250 K, 40 cm3/mol, %s", names[c], unit)
-            << c << int(TV) << "250" << "40" << specific;
+            << c << int(Pair::TV) << "250" << "40" << specific;
         QTest::addRow("%s gas 350 K, 2 MPa, %s", names[c], unit)
-            << c << int(TP) << "350" << "2" << specific;
+            << c << int(Pair::TP) << "350" << "2" << specific;
       }
     }
   }
@@ -280,9 +268,9 @@ class Thermo1Test : public QObject {
     QFETCH(bool, specific);
     Thermo1* w = open(choice);
     if (specific) UserSelect(w->kJkg());
-    complete(w, Pair(pair), temperature, second);
+    CompleteState(w, Pair(pair), temperature, second);
     const double t = temperature.toDouble();
-    const double vm = pair == TV ? second.toDouble()
+    const double vm = Pair(pair) == Pair::TV ? second.toDouble()
                                  : Globals::Span_Volume(t, 2, Globals::CriticalMolarVolume);
     QVERIFY(vm > 0);
     QCOMPARE(Globals::MolarVol, vm);
@@ -305,10 +293,10 @@ class Thermo1Test : public QObject {
     QTest::addColumn<QString>("temperature");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("pressButton");
-    QTest::newRow("not completed") << int(TV) << "250" << "40" << false;
-    QTest::newRow("molar volume below 15: no pressure") << int(TV) << "250" << "14.9" << true;
-    QTest::newRow("molar-volume search fails at 200 K") << int(TP) << "200" << "1" << true;
-    QTest::newRow("pressure of 0 or less") << int(TV) << "250" << "100" << true;
+    QTest::newRow("not completed") << int(Pair::TV) << "250" << "40" << false;
+    QTest::newRow("molar volume below 15: no pressure") << int(Pair::TV) << "250" << "14.9" << true;
+    QTest::newRow("molar-volume search fails at 200 K") << int(Pair::TP) << "200" << "1" << true;
+    QTest::newRow("pressure of 0 or less") << int(Pair::TV) << "250" << "100" << true;
   }
   void refusedStates() {
     QFETCH(int, pair);
@@ -316,7 +304,7 @@ class Thermo1Test : public QObject {
     QFETCH(QString, second);
     QFETCH(bool, pressButton);
     Thermo1* w = open(2);
-    UserSelect(pair == TP ? w->RadioButtonTP() : w->RadioButtonTV());
+    ChoosePair(w, Pair(pair));
     TypeInto(w->dataEntryT(), temperature);
     TypeInto(w->dataEntryPV(), second);
     if (pressButton) w->PushButton1()->click();
@@ -344,7 +332,7 @@ class Thermo1Test : public QObject {
     QFETCH(int, choice);
     Thermo1* w = open(3);
     UserSelect(w->kJkg());
-    complete(w, TV, "250", "40");
+    CompleteState(w, Pair::TV, "250", "40");
     w->calculate()->click();
     const QString result = w->Result()->text();
     const QString shifted = w->Result1()->text();
@@ -377,7 +365,7 @@ class Thermo1Test : public QObject {
   void calculateBeforeSetUpComputesNothing() {
     Thermo1* w = open(6);
     QCOMPARE(w->Definition()->text(), QString("Definition Energy"));
-    complete(w, TV, "250", "40");
+    CompleteState(w, Pair::TV, "250", "40");
     w->warning()->setText("old");
     w->calculate()->click();
     QVERIFY(w->Result()->text().isEmpty());
@@ -432,7 +420,7 @@ class Thermo1Test : public QObject {
   // There and back gives the computed values up to the seven digits shown.
   void unitSwitchRoundTrip() {
     Thermo1* w = open(2);
-    complete(w, TV, "250", "40");
+    CompleteState(w, Pair::TV, "250", "40");
     w->calculate()->click();
     const QString molar = w->Result()->text();
     const QString molar1 = w->Result1()->text();
@@ -448,7 +436,7 @@ class Thermo1Test : public QObject {
   // opens, kJ/kg after a switch.
   void clickOnSelectedUnitChangesNothing() {
     Thermo1* w = open(2);
-    complete(w, TV, "250", "40");
+    CompleteState(w, Pair::TV, "250", "40");
     w->calculate()->click();
     const QString molar = w->Result()->text();
     const QString molar1 = w->Result1()->text();
@@ -491,7 +479,7 @@ class Thermo1Test : public QObject {
     QFETCH(bool, specific);
     Thermo1* w = open(choice);
     if (specific) UserSelect(w->kJkg());
-    complete(w, TP, "20", "6", true);
+    CompleteState(w, Pair::TP, "20", "6", Unit::Celsius);
     w->calculate()->click();
     QVERIFY(!w->Result1()->text().isEmpty());
     QVERIFY(!Gui::Test::RenderToPng(w, QStringLiteral("thermo1_") + QTest::currentDataTag())

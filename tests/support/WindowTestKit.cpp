@@ -54,6 +54,12 @@ QStringList FocusOrder(QWidget* first) {
   return names;
 }
 
+QWidget* NextInTabOrder(QWidget* from) {
+  QWidget* n = from->nextInFocusChain();
+  while (n != from && !(n->focusPolicy() & Qt::TabFocus)) n = n->nextInFocusChain();
+  return n;
+}
+
 void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void CloseAndDelete(QWidget* window) {

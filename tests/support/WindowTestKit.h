@@ -35,6 +35,10 @@ bool ShowActive(QWidget* window);
 // Tab key visits them, once round from `first`.
 QStringList FocusOrder(QWidget* first);
 
+// The control that the Tab key moves the focus to from `from` (`from` itself
+// when no other takes the focus).
+QWidget* NextInTabOrder(QWidget* from);
+
 // Deletes what waits for deletion (the windows closed so far).
 void FlushDeletes();
 
