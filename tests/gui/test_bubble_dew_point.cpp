@@ -79,10 +79,8 @@ Q_DECLARE_METATYPE(Parameter)
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(Unit)
 
-class BubbleDewPointTest : public QObject {
+class BubbleDewPointTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
-
-  Gui::Test::ErrorLog errors_;
 
   static BubbleDewPoint* Open() {
     BubbleDewPoint* w = Windows::BubbleDewPoint();
@@ -121,16 +119,6 @@ class BubbleDewPointTest : public QObject {
   }
 
  private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
-  }
-
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-  }
-
   void startsAsLaidOut() {
     BubbleDewPoint* w = Windows::BubbleDewPoint();
     QVERIFY(w->isVisible());  // shows itself when built

@@ -29,25 +29,17 @@ void CalculateAt(FugacityWindow* w, bool pressurePair, const QString& t, const Q
 
 }  // namespace
 
-class FugacityWindowTest : public QObject {
+class FugacityWindowTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
 
-  Gui::Test::ErrorLog errors_;
   FugacityWindow* w = nullptr;
 
- private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
+  void prepareCase() override {
     w = Windows::FugacityWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-  }
-
+ private slots:
   void buildsWithItsLayout() {
     QVERIFY(w->isVisible());
     QCOMPARE(Windows::FugacityWindow(), w);

@@ -47,11 +47,10 @@ struct Entries {
 
 }  // namespace
 
-class TestIsochore : public QObject {
+class TestIsochore : public Gui::Test::WindowTestCase {
   Q_OBJECT
 
   Isochore* w = nullptr;
-  Gui::Test::ErrorLog errors;
   QTemporaryDir dir;
   QString startDir;
 
@@ -79,19 +78,8 @@ class TestIsochore : public QObject {
   }
   QStringList filesHere() const { return QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
- private slots:
-  void initTestCase() {
-    QVERIFY(dir.isValid());
-    startDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
-  }
-
-  void cleanupTestCase() { QDir::setCurrent(startDir); }
-
-  void init() {
-    Globals::InitSharedState();
+  void prepareCase() override {
     Globals::MolarVol = 100;
-    errors.clear();
     for (const QString& f : filesHere()) {
       QFileInfo info(f);
       if (info.isDir()) QDir(f).removeRecursively();
@@ -101,10 +89,14 @@ class TestIsochore : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.text()));
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir.isValid());
+    startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
   }
+
+  void cleanupTestCase() { QDir::setCurrent(startDir); }
 
   void activationShowsVolumeAndHeadings() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Isochore CO2"));

@@ -27,25 +27,17 @@ QString LimitLine(const char* phase, double volume) {
 
 }  // namespace
 
-class TestPressures : public QObject {
+class TestPressures : public Gui::Test::WindowTestCase {
   Q_OBJECT
 
   PressuresWindow* w = nullptr;
-  Gui::Test::ErrorLog errors;
 
- private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors.clear();
+  void prepareCase() override {
     w = Windows::PressuresWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.text()));
-  }
-
+ private slots:
   void startsAsLaidOut() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Pressures CO2"));
     QVERIFY(w->Canvas2()->backdrop() != nullptr);  // the formula picture

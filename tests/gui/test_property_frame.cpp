@@ -209,10 +209,8 @@ constexpr GateCase kGateCases[] = {
 
 }  // namespace
 
-class PropertyFrameTest : public QObject {
+class PropertyFrameTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
-
-  Gui::Test::ErrorLog errors_;
 
   // One row per window.
   static void WindowRows() {
@@ -241,16 +239,6 @@ class PropertyFrameTest : public QObject {
   }
 
  private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
-  }
-
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-  }
-
   // ---- Start and the parameter pair ---------------------------------------------------
 
   void startsWithoutPair_data() { WindowRows(); }

@@ -28,25 +28,17 @@ const QString kWidestNumber = QStringLiteral("-1.234568e+07");
 
 }  // namespace
 
-class SoundSpeedTest : public QObject {
+class SoundSpeedTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
 
-  Gui::Test::ErrorLog errors_;
   Thermo3* w = nullptr;
 
- private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
+  void prepareCase() override {
     w = Windows::Thermo3();
     QVERIFY(Gui::Test::ShowActive(w));
   }
 
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-  }
-
+ private slots:
   void startsAsLaidOut() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Joule-Thomson Coefficient and Speed of Sound CO2"));
     QCOMPARE(w->contentArea()->size(), QSize(460, 689));

@@ -27,10 +27,8 @@ const QString kWidestNumber = QStringLiteral("-1.234568e+07");
 
 }  // namespace
 
-class TemperatureWindowTest : public QObject {
+class TemperatureWindowTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
-
-  Gui::Test::ErrorLog errors_;
 
   TemperatureWindow* open() {
     TemperatureWindow* w = Windows::TemperatureWindow();
@@ -54,18 +52,9 @@ class TemperatureWindowTest : public QObject {
     return w;
   }
 
+  void finishCase() override { Globals::SetYieldHook(nullptr); }
+
  private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
-  }
-
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-    Globals::SetYieldHook(nullptr);
-  }
-
   void requestAloneLeavesItHidden() {
     TemperatureWindow* w = Windows::TemperatureWindow();
     QVERIFY(!w->isVisible());

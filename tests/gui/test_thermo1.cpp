@@ -62,10 +62,8 @@ QStringList ShownCanvases(Thermo1* w) {
 
 }  // namespace
 
-class Thermo1Test : public QObject {
+class Thermo1Test : public Gui::Test::WindowTestCase {
   Q_OBJECT
-
-  Gui::Test::ErrorLog errors_;
 
   // The window set up for `choice` as the selection window leaves it: the
   // choice stored, the window requested, shown and activated.
@@ -80,16 +78,6 @@ class Thermo1Test : public QObject {
   }
 
  private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
-  }
-
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-  }
-
   void buildsWithItsLayout() {
     Globals::WindowChoice = 1;
     Thermo1* w = Windows::Thermo1();

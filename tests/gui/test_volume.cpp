@@ -27,10 +27,8 @@ const QString kNoRoot = QStringLiteral("Change first approach");
 
 }  // namespace
 
-class VolumeWindowTest : public QObject {
+class VolumeWindowTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
-
-  Gui::Test::ErrorLog errors_;
 
   // Types pressure and temperature, chooses unit and approach, and presses
   // "calculate".
@@ -50,16 +48,6 @@ class VolumeWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
-  }
-
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-  }
-
   void buildsVisibleWithItsLayout() {
     VolumeWindow* w = Windows::VolumeWindow();
     QVERIFY(w->isVisible());

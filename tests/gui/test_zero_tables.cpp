@@ -54,10 +54,8 @@ bool isFreshTable(const Table& t, const QString& heading) {
 
 }  // namespace
 
-class ZeroTablesTest : public QObject {
+class ZeroTablesTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
-
-  Gui::Test::ErrorLog errors_;
 
   Table show(const QString& name) {
     Table t = tableOf(name);
@@ -74,19 +72,13 @@ class ZeroTablesTest : public QObject {
     QTest::newRow("temperature") << "MathAnalT" << 1001 << "Temperature";
   }
 
- private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
+  void prepareCase() override {
     yields = 0;
   }
 
-  void cleanup() {
-    Globals::SetYieldHook(nullptr);
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-  }
+  void finishCase() override { Globals::SetYieldHook(nullptr); }
 
+ private slots:
   void windows_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");

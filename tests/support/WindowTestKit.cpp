@@ -17,6 +17,7 @@
 
 #include "app/BuiltWindow.h"
 #include "app/Runtime.h"
+#include "eos/Globals.h"
 
 namespace Gui::Test {
 
@@ -78,6 +79,18 @@ ErrorLog::ErrorLog() {
 }
 
 ErrorLog::~ErrorLog() { Gui::SetErrorReporter(nullptr); }
+
+void WindowTestCase::init() {
+  Globals::InitSharedState();
+  errors_.clear();
+  prepareCase();
+}
+
+void WindowTestCase::cleanup() {
+  finishCase();
+  CloseAllWindows();
+  QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
+}
 
 QString VisibleText(const QString& text) {
   QString t = text;

@@ -3,6 +3,7 @@
 // reported errors, and the check that every text fits its control.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +66,27 @@ class ErrorLog {
 
  private:
   QStringList messages_;
+};
+
+// The fixture of a window test: every case starts from the shared state as at
+// start-up with no error collected, and ends with every window closed,
+// failing when an error was reported meanwhile. A test class derives from it;
+// Qt Test finds the inherited init() and cleanup() slots and runs them around
+// each case. What a class adds goes in the two hooks (QVERIFY works there).
+class WindowTestCase : public QObject {
+  Q_OBJECT
+
+ protected:
+  // Runs after the shared state is reset, before each case.
+  virtual void prepareCase() {}
+  // Runs after each case, before the windows close.
+  virtual void finishCase() {}
+
+  ErrorLog errors_;
+
+ private slots:
+  void init();
+  void cleanup();
 };
 
 // `text` without the blanks after its last visible character.
