@@ -192,7 +192,7 @@ class FugacityWindowTest : public Gui::Test::WindowTestCase {
     CalculateAt(w, false, "304.1282", "94.11845633019675");
     QVERIFY(!Gui::Test::RenderToPng(w, "fugacity_window_critical").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
-    w->FugacityResult()->setText(QStringLiteral("-1.234568e+07"));
+    w->FugacityResult()->setText(Gui::Test::kWidestNumber);
     w->CoefficientResult()->setText(QStringLiteral("-1.234568e-07"));
     QVERIFY(!Gui::Test::RenderToPng(w, "fugacity_window_widest").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);

@@ -24,8 +24,6 @@ using Gui::Test::RunActivation;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
 
-const QString kWidestNumber = QStringLiteral("-1.234568e+07");
-
 }  // namespace
 
 class HeatCapacityTest : public Gui::Test::WindowTestCase {
@@ -233,23 +231,7 @@ class HeatCapacityTest : public Gui::Test::WindowTestCase {
     QCOMPARE(Globals::MolarVol, 24800.0);  // the shared state outlives the window
   }
 
-  void render() {
-    QVERIFY(!Gui::Test::RenderToPng(w, "thermo2_start").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
-    CompleteState(w, Pair::TP, "250", "10");
-    w->calculate()->click();
-    QVERIFY(!Gui::Test::RenderToPng(w, "thermo2_liquid").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
-    w->Result()->setText(kWidestNumber);
-    w->Result1()->setText(kWidestNumber);
-    w->ResultPV()->setText(kWidestNumber);
-    QVERIFY(!Gui::Test::RenderToPng(w, "thermo2_widest").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
-    Globals::TempKelvin = 0;
-    w->calculate()->click();
-    QVERIFY(!Gui::Test::RenderToPng(w, "thermo2_refused").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
-  }
+  void render() { Gui::Test::RenderStates(w, "thermo2"); }
 };
 
 QTEST_MAIN(HeatCapacityTest)

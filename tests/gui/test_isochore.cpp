@@ -500,7 +500,7 @@ class TestIsochore : public Gui::Test::WindowTestCase {
   // The widest text of the seven-digit display (a sign, seven digits and a
   // two-digit exponent) in both boxes at once.
   void widestNumbersFit() {
-    w->ResultV()->setText(QStringLiteral("-1.234568e+07"));
+    w->ResultV()->setText(Gui::Test::kWidestNumber);
     w->ResultV1()->setText(QStringLiteral("-8.888888e+88"));
     QVERIFY(!Gui::Test::RenderToPng(w, "isochore_window_widest").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);

@@ -439,7 +439,7 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QCOMPARE(w->Result()->text(), shown);
     QVERIFY(!Gui::Test::RenderToPng(w, png).isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
-    w->Result()->setText(QStringLiteral("-1.234568e+07"));
+    w->Result()->setText(Gui::Test::kWidestNumber);
     QVERIFY(!Gui::Test::RenderToPng(w, png + "_widest").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
   }

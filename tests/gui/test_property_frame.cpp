@@ -700,7 +700,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
   void widestTextsFit() {
     PropertyWindow* w = Row().open();
     UserSelect(w->RadioButtonTP());
-    const QString widest = QStringLiteral("-1.234568e+07");
+    const QString widest = Gui::Test::kWidestNumber;
     w->ResultPV()->setText(widest);
     w->satliq()->setText(LimitText("liquid", -1.234568e+07));
     w->satvap()->setText(LimitText("vapour", -1.234568e+07));

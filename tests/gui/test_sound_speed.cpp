@@ -24,8 +24,6 @@ using Gui::Test::RunActivation;
 using Gui::Test::TypeInto;
 using Gui::Test::UserSelect;
 
-const QString kWidestNumber = QStringLiteral("-1.234568e+07");
-
 }  // namespace
 
 class SoundSpeedTest : public Gui::Test::WindowTestCase {
@@ -145,23 +143,7 @@ class SoundSpeedTest : public Gui::Test::WindowTestCase {
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Sound(300, 24800)));
   }
 
-  void render() {
-    QVERIFY(!Gui::Test::RenderToPng(w, "thermo3_start").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
-    CompleteState(w, Pair::TP, "250", "10");
-    w->calculate()->click();
-    QVERIFY(!Gui::Test::RenderToPng(w, "thermo3_liquid").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
-    w->Result()->setText(kWidestNumber);
-    w->Result1()->setText(kWidestNumber);
-    w->ResultPV()->setText(kWidestNumber);
-    QVERIFY(!Gui::Test::RenderToPng(w, "thermo3_widest").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
-    Globals::TempKelvin = 0;
-    w->calculate()->click();
-    QVERIFY(!Gui::Test::RenderToPng(w, "thermo3_refused").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
-  }
+  void render() { Gui::Test::RenderStates(w, "thermo3"); }
 };
 
 QTEST_MAIN(SoundSpeedTest)

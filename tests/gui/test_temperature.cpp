@@ -22,9 +22,6 @@ using Gui::Test::TypeInto;
 
 enum Approach { None, Automatic, Manual };
 
-// The widest number display: seven digits, a sign, the point and an exponent.
-const QString kWidestNumber = QStringLiteral("-1.234568e+07");
-
 }  // namespace
 
 class TemperatureWindowTest : public Gui::Test::WindowTestCase {
@@ -558,7 +555,7 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
     w->Celsius()->click();
     QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_celsius").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
-    w->Result()->setText(kWidestNumber);
+    w->Result()->setText(Gui::Test::kWidestNumber);
     QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_widest_result").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
     TypeInto(w->dataEntry(), "");

@@ -479,8 +479,8 @@ class Thermo1Test : public Gui::Test::WindowTestCase {
   void widestResultsFit() {
     Thermo1* w = open(3);
     UserSelect(w->kJkg());
-    w->Result()->setText(QStringLiteral("-1.234568e+07"));
-    w->Result1()->setText(QStringLiteral("-1.234568e+07"));
+    w->Result()->setText(Gui::Test::kWidestNumber);
+    w->Result1()->setText(Gui::Test::kWidestNumber);
     w->warning()->setText(Gui::Test::kStateMissing);
     QVERIFY(!Gui::Test::RenderToPng(w, QStringLiteral("thermo1_widest")).isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);

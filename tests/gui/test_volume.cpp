@@ -19,9 +19,6 @@ using Gui::Test::TypeInto;
 
 enum Approach { None, Automatic, Manual };
 
-// The widest number display: seven digits, a sign, the point and an exponent.
-const QString kWidestNumber = QStringLiteral("-1.234568e+07");
-
 const QString kRefused = QStringLiteral("warning: put a number for temperature and pressure");
 const QString kNoRoot = QStringLiteral("Change first approach");
 
@@ -392,8 +389,8 @@ class VolumeWindowTest : public Gui::Test::WindowTestCase {
     QVERIFY(!w->Result()->text().isEmpty());
     QVERIFY(!Gui::Test::RenderToPng(w, "volume_window").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
-    w->Result()->setText(kWidestNumber);
-    w->DensityResult()->setText(kWidestNumber);
+    w->Result()->setText(Gui::Test::kWidestNumber);
+    w->DensityResult()->setText(Gui::Test::kWidestNumber);
     QVERIFY(!Gui::Test::RenderToPng(w, "volume_window_widest_results").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
     calculate("1", "-80", true, Manual, "-12345.678");

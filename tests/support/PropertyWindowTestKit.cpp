@@ -3,8 +3,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "RenderPng.h"
 #include "WindowTestKit.h"
 #include "app/UiText.h"
+#include "eos/Globals.h"
 #include "windows/properties/PropertyWindow.h"
 
 namespace Gui::Test {
@@ -26,6 +28,24 @@ void CompleteState(PropertyWindow* w, Pair pair, const QString& temperature, con
   TypeInto(w->dataEntryT(), temperature);
   TypeInto(w->dataEntryPV(), second);
   QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+}
+
+void RenderStates(PropertyWindow* w, const QString& name) {
+  QVERIFY(!RenderToPng(w, name + QStringLiteral("_start")).isEmpty());
+  CO2_VERIFY_TEXTS_FIT(w);
+  CompleteState(w, Pair::TP, "250", "10");
+  w->calculate()->click();
+  QVERIFY(!RenderToPng(w, name + QStringLiteral("_liquid")).isEmpty());
+  CO2_VERIFY_TEXTS_FIT(w);
+  w->FirstResult()->setText(kWidestNumber);
+  w->SecondResult()->setText(kWidestNumber);
+  w->ResultPV()->setText(kWidestNumber);
+  QVERIFY(!RenderToPng(w, name + QStringLiteral("_widest")).isEmpty());
+  CO2_VERIFY_TEXTS_FIT(w);
+  Globals::TempKelvin = 0;
+  w->calculate()->click();
+  QVERIFY(!RenderToPng(w, name + QStringLiteral("_refused")).isEmpty());
+  CO2_VERIFY_TEXTS_FIT(w);
 }
 
 bool Near(double value, double expected, double relative) {

@@ -27,6 +27,13 @@ void ChoosePair(PropertyWindow* w, Pair pair);
 void CompleteState(PropertyWindow* w, Pair pair, const QString& temperature, const QString& second,
                    Unit unit = Unit::AsItStands);
 
+// Renders `w` to PNG in four states and checks after each that every text
+// fits: as it starts ("<name>_start"), with the results of a liquid state
+// completed from 250 K and 10 MPa ("<name>_liquid"), with the widest number in
+// both results and the completed pressure or volume ("<name>_widest"), and
+// after a refused "calculate" ("<name>_refused").
+void RenderStates(PropertyWindow* w, const QString& name);
+
 // True when `value` is within `relative` of `expected` (relative to |expected|).
 bool Near(double value, double expected, double relative);
 

@@ -33,6 +33,8 @@ void UserSelect(QRadioButton* button) {
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
 }
 
+const QString kWidestNumber = QStringLiteral("-1.234568e+07");
+
 QString ExactText(double value) { return QString::number(value, 'g', 17); }
 
 void RunActivation(QWidget* window) {

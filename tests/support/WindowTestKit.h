@@ -21,6 +21,9 @@ void TypeInto(QLineEdit* field, const QString& text);
 // A user's click on a radio button, near its indicator where it reacts.
 void UserSelect(QRadioButton* button);
 
+// The widest number display: seven digits, a sign, the point and an exponent.
+extern const QString kWidestNumber;
+
 // `value` as text that reads back as exactly the same double.
 QString ExactText(double value);
 
