@@ -8,6 +8,7 @@
 #include "windows/state/TemperatureWindow.h"
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
+#include "windows/phase/LiquidVapourEq.h"
 
 namespace {
 
@@ -25,12 +26,15 @@ void OpenTemperatureWindow() {
   Gui::ShowWindow(Windows::TemperatureWindow());
 }
 
-// The fugacity, energy-function, heat-capacity, Joule-Thomson, homogenization
-// and liquid-vapour windows are not part of the calculator yet: choosing one
-// of them stores its value (where it has one) and opens nothing.
+void OpenLiquidVapourEq() {
+  Gui::ShowWindow(Windows::LiquidVapourEq());
+}
+
+// The fugacity, energy-function, heat-capacity, Joule-Thomson and
+// homogenization windows are not part of the calculator yet: choosing one of
+// them stores its value (where it has one) and opens nothing.
 void OpenFugacityWindow() {}
 void OpenBubbleDewPoint() {}
-void OpenLiquidVapourEq() {}
 void OpenThermo1() {}
 void OpenThermo2() {}
 void OpenThermo3() {}
