@@ -8,6 +8,7 @@
 #include "windows/state/TemperatureWindow.h"
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
+#include "windows/phase/BubbleDewPoint.h"
 #include "windows/phase/LiquidVapourEq.h"
 
 namespace {
@@ -26,15 +27,18 @@ void OpenTemperatureWindow() {
   Gui::ShowWindow(Windows::TemperatureWindow());
 }
 
+void OpenBubbleDewPoint() {
+  Gui::ShowWindow(Windows::BubbleDewPoint());
+}
+
 void OpenLiquidVapourEq() {
   Gui::ShowWindow(Windows::LiquidVapourEq());
 }
 
-// The fugacity, energy-function, heat-capacity, Joule-Thomson and
-// homogenization windows are not part of the calculator yet: choosing one of
-// them stores its value (where it has one) and opens nothing.
+// The fugacity, energy-function, heat-capacity and Joule-Thomson windows are
+// not part of the calculator yet: choosing one of them stores its value (where
+// it has one) and opens nothing.
 void OpenFugacityWindow() {}
-void OpenBubbleDewPoint() {}
 void OpenThermo1() {}
 void OpenThermo2() {}
 void OpenThermo3() {}

@@ -399,12 +399,12 @@ void ShellTest::procedures_data() {
   QTest::newRow("MolarVolumes") << "MolarVolumes" << keep << keep << "Molar Volume CO2";
   QTest::newRow("Pressures") << "Pressures" << keep << keep << "Pressures CO2";
   QTest::newRow("Temperatures") << "Temperatures" << keep << keep << "Temperatures CO2";
+  QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep << "Bubble-Dew point";
   QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep
                                 << "Liquid Vapour Equilibrium";
-  // The property and homogenization windows are not part of the calculator
-  // yet: their rows store their value and open nothing.
+  // The property windows are not part of the calculator yet: their rows store
+  // their value and open nothing.
   QTest::newRow("Fugacities") << "Fugacities" << keep << keep << "";
-  QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep << "";
   QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << "";
   QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << "";
   QTest::newRow("Entropy") << "Entropy" << 3 << 3 << "";

@@ -1,0 +1,56 @@
+// Cost of one fugacity-equality search as one press of the homogenization
+// window runs it: both start points evaluated by Function_LV, then the
+// full-step search (and, for comparison, the liquid-vapour window's half-step
+// form at a temperature).
+#include <benchmark/benchmark.h>
+
+#include "eos/FugacityEqualitySearch.h"
+#include "eos/Globals.h"
+
+namespace {
+
+using namespace Globals;
+
+// Homogenization temperature given: the pressure is sought.
+void BM_PressureSearch(benchmark::State& state, double T) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(T);
+    const EqualitySearchResult r =
+        FullStepEqualitySearch(FunctionLVOfPressure(T), PressureSearchStart(T), CriticalPressure);
+    benchmark::DoNotOptimize(r);
+    state.counters["found"] = r.found;
+    state.counters["passes"] = r.pass + 1;
+  }
+}
+
+// Homogenization pressure given: the temperature is sought.
+void BM_TemperatureSearch(benchmark::State& state, double p) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(p);
+    const EqualitySearchResult r = FullStepEqualitySearch(
+        FunctionLVOfTemperature(p), TemperatureSearchStart(p), CriticalTemperature);
+    benchmark::DoNotOptimize(r);
+    state.counters["found"] = r.found;
+    state.counters["passes"] = r.pass + 1;
+  }
+}
+
+void BM_HalfStepPressureSearch(benchmark::State& state, double T) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(T);
+    const EqualitySearchResult r =
+        HalfStepEqualitySearch(FunctionLVOfPressure(T), PressureSearchStart(T));
+    benchmark::DoNotOptimize(r);
+    state.counters["found"] = r.found;
+    state.counters["passes"] = r.pass + 1;
+  }
+}
+
+BENCHMARK_CAPTURE(BM_PressureSearch, 250K, 250.0)->Unit(benchmark::kMillisecond);
+// Close to the critical point: one phase is missing at the second start.
+BENCHMARK_CAPTURE(BM_PressureSearch, 303.6K, 303.6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TemperatureSearch, 3MPa, 3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TemperatureSearch, 7.3340076MPa, 7.3340076)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HalfStepPressureSearch, 250K, 250.0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
