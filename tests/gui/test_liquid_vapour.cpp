@@ -12,6 +12,7 @@
 #include "tests/support/RenderPng.h"
 #include "tests/support/WindowTestKit.h"
 #include "windows/phase/LiquidVapourEq.h"
+#include "windows/phase/Saturations.h"
 
 namespace {
 
@@ -540,6 +541,17 @@ class LiquidVapourTest : public QObject {
     QCOMPARE(Globals::MolarVol, 50.0);
     w->calculate()->click();
     QCOMPARE(w->warning()->text(), kInputWarning);
+  }
+
+  void empiricalFormulaOpensOneSaturationWindow() {
+    LiquidVapourEq* w = open();
+    w->empiricals()->click();
+    Saturations* first = Windows::Saturations();
+    QVERIFY(first->isVisible());
+    w->empiricals()->click();
+    QCOMPARE(Windows::Saturations(), first);
+    QVERIFY(first->isVisible());
+    QVERIFY(w->nummerTh()->text().isEmpty());
   }
 
   void closedWindowComesBackFresh() {

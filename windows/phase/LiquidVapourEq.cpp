@@ -6,6 +6,7 @@
 #include "app/UiText.h"
 #include "eos/FugacityEqualitySearch.h"
 #include "eos/Globals.h"
+#include "windows/phase/Saturations.h"
 
 namespace {
 
@@ -379,7 +380,7 @@ void LiquidVapourEq::MethodChosen() {
 void LiquidVapourEq::Simple_Action() { MethodChosen(); }
 void LiquidVapourEq::equality_Action() { MethodChosen(); }
 
-void LiquidVapourEq::empiricals_Action() {}
+void LiquidVapourEq::empiricals_Action() { Gui::ShowWindow(Windows::Saturations()); }
 
 void LiquidVapourEq::Event_Activate() {
   Gui::RefreshUnitLabels({StaticText1(), StaticText5(), StaticText7()});
