@@ -367,6 +367,8 @@ class LiquidVapourTest : public QObject {
     QCOMPARE(w->Answer()->text(), QString("no solution"));
     QCOMPARE(Gui::textColor(w->Answer()), kRed);
     QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(!Gui::Test::RenderToPng(w, "liquid_vapour_no_solution").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
     TypeInto(w->DataEntryT(), "280");
     w->calculate()->click();
     verifyEquilibrium(w, Globals::CriticalMolarVolume, 280, Equality);
