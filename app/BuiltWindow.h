@@ -3,108 +3,36 @@
 // WindowDef (its own list and one list per control, in creation order) to the
 // base constructor, which builds the window completely: window list, then the
 // controls one after the other (create, register under its Name, canvas
-// backdrop, list, handler).
+// backdrop, list, handler). A layout mistake fails the build with a
+// std::logic_error: an entry the table of properties does not allow (see
+// LayoutApply.h), two controls of one name, or an accessor (CO2_CONTROL) of
+// the wrong kind or name. The control classes are in Controls.h.
 #pragma once
 
-#include <QLabel>
 #include <QMenuBar>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QGroupBox>
-#include <QTreeWidget>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "app/Controls.h"
 #include "app/LayoutList.h"
 
 namespace Gui {
 
 class BuiltWindow;
 
-// ---- The nine control kinds -------------------------------------------------
-enum class Kind { Label, Line, PushButton, RadioButton, TextField, GroupBox, Canvas, ListBox, Rectangle };
-
-using Label = QLabel;            // Multiline 0: one line; 1: wraps within its box
-using TextField = QLineEdit;
-using PushButton = QPushButton;
-using RadioButton = QRadioButton;
-using GroupBox = QGroupBox;
-
-// A straight line between two points given in window coordinates.
-class Line : public QWidget {
- public:
-  explicit Line(QWidget* parent);
-  void setPoints(double x1, double y1, double x2, double y2);
-  void setThickness(double t);
-  void setLineColor(std::uint32_t rgb);
-  double x1() const { return x1_; }
-  double y1() const { return y1_; }
-  double x2() const { return x2_; }
-  double y2() const { return y2_; }
-  double thickness() const { return thickness_; }
-  std::uint32_t lineColor() const { return color_; }
- protected:
-  void paintEvent(QPaintEvent*) override;
- private:
-  double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, thickness_ = 1;
-  std::uint32_t color_ = 0;
-};
-
-// A canvas shows its backdrop picture (or nothing) and draws nothing else.
-class Canvas : public QWidget {
- public:
-  explicit Canvas(QWidget* parent);
-  void setBackdrop(const QPixmap* picture);  // nullptr: no backdrop
-  const QPixmap* backdrop() const { return backdrop_; }
- protected:
-  void paintEvent(QPaintEvent*) override;
- private:
-  const QPixmap* backdrop_ = nullptr;
-};
-
-// A rectangle with settable border colours (top/left and bottom/right edges).
-class Rectangle : public QWidget {
- public:
-  explicit Rectangle(QWidget* parent);
-  void setTopLeftColor(std::uint32_t rgb);
-  void setBottomRightColor(std::uint32_t rgb);
-  void setFillColor(std::uint32_t rgb);
-  void setBorderThickness(double t);
-  std::uint32_t topLeftColor() const { return topLeft_; }
-  std::uint32_t bottomRightColor() const { return bottomRight_; }
-  std::uint32_t fillColor() const { return fill_; }
-  double borderThickness() const { return border_; }
- protected:
-  void paintEvent(QPaintEvent*) override;
- private:
-  std::uint32_t topLeft_ = 0, bottomRight_ = 0, fill_ = 0xFFFFFF;
-  double border_ = 1;
-};
-
-// Two-column list box with a heading row.
-class ListBox : public QTreeWidget {
- public:
-  explicit ListBox(QWidget* parent);
-  void DeleteAllRows();
-  void AddRow(const QString& firstCell);          // appends a row
-  void setCell(int row, int column, const QString& text);
-  QString cell(int row, int column) const;
-  int LastIndex() const;                          // index of the last row, -1 when empty
-  int ListCount() const;                          // number of rows
-  void setHeading(int column, const QString& text);
-  QString heading(int column) const;
-};
-
-// Text colour (0x00RRGGBB) and text size (pixels, one per point) of a label or
-// text field, as handlers change them at run time.
-void setTextColor(QWidget* w, std::uint32_t rgb);
-std::uint32_t textColor(const QWidget* w);
-void setTextSize(QWidget* w, double size);
-double textSize(const QWidget* w);
+// The kind of each control class, for the checked lookup.
+template <class T> struct KindOf;
+template <> struct KindOf<Label> { static constexpr Kind value = Kind::Label; };
+template <> struct KindOf<Line> { static constexpr Kind value = Kind::Line; };
+template <> struct KindOf<PushButton> { static constexpr Kind value = Kind::PushButton; };
+template <> struct KindOf<RadioButton> { static constexpr Kind value = Kind::RadioButton; };
+template <> struct KindOf<TextField> { static constexpr Kind value = Kind::TextField; };
+template <> struct KindOf<GroupBox> { static constexpr Kind value = Kind::GroupBox; };
+template <> struct KindOf<Canvas> { static constexpr Kind value = Kind::Canvas; };
+template <> struct KindOf<ListBox> { static constexpr Kind value = Kind::ListBox; };
+template <> struct KindOf<Rectangle> { static constexpr Kind value = Kind::Rectangle; };
 
 // ---- Window definitions ------------------------------------------------------
 using Handler = std::function<void(BuiltWindow&)>;
@@ -140,12 +68,11 @@ class BuiltWindow : public QWidget {
   ~BuiltWindow() override;
 
   // The control registered under `name` (its objectName), looked up anew on
-  // every call. Fails (throws std::logic_error) when there is none.
+  // every call. Fails (throws std::logic_error) when there is none, and when
+  // it is of another kind than T.
   template <class T>
   T* control(const char* name) const {
-    T* c = findChild<T*>(QString::fromLatin1(name));
-    if (!c) missingControl(name);
-    return c;
+    return static_cast<T*>(ControlOfKind(name, KindOf<T>::value));
   }
 
   // Runs on every activation of the window, the first showing included; an
@@ -166,8 +93,8 @@ class BuiltWindow : public QWidget {
   void CreateControls(const WindowDef& def);
   void _CreateControls0(const WindowDef& def);  // controls 1 to 30
   void _CreateControls1(const WindowDef& def);  // controls 31 and on
-  void createControl(const ControlDef& c);
-  [[noreturn]] static void missingControl(const char* name);
+  void CreateControl(const ControlDef& c);
+  QWidget* ControlOfKind(const char* name, Kind kind) const;
 
   QWidget* content_ = nullptr;
   bool closed_ = false;
@@ -175,9 +102,19 @@ class BuiltWindow : public QWidget {
   bool activationWaits_ = false;  // Event_Activate waits for a running handler
 };
 
+// Checks, once the window's controls are built, that its accessor names a
+// control of its kind: a member (no state) that CO2_CONTROL places beside
+// each accessor, so that an accessor of the wrong kind or name fails the
+// window build instead of the first handler that uses it.
+template <class T>
+struct ControlCheck {
+  ControlCheck(const BuiltWindow* window, const char* name) { window->control<T>(name); }
+};
+
 // Declares the accessor of one control: CO2_CONTROL(Gui::Label, Result)
-#define CO2_CONTROL(Type, Name) \
-  Type* Name() const { return control<Type>(#Name); }
+#define CO2_CONTROL(Type, Name)                                \
+  Type* Name() const { return control<Type>(#Name); }          \
+  ::Gui::ControlCheck<Type> co2Checked_##Name{this, #Name};
 
 // The single instance of window class W: the open one, else a new one built
 // from its lists, which shows itself when its list says Visible 1. A window the

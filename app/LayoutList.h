@@ -21,8 +21,9 @@ struct Property {
   const char* name;
   double number = 0;
   const char* text = nullptr;
+  bool boolean = false;  // written as true or false, as every boolean property must be
 
-  constexpr Property(const char* n, bool v) : name(n), number(v ? 1 : 0) {}
+  constexpr Property(const char* n, bool v) : name(n), number(v ? 1 : 0), boolean(true) {}
   constexpr Property(const char* n, int v) : name(n), number(v) {}
   constexpr Property(const char* n, long v) : name(n), number(static_cast<double>(v)) {}
   constexpr Property(const char* n, long long v) : name(n), number(static_cast<double>(v)) {}
@@ -31,12 +32,14 @@ struct Property {
   constexpr Property(const char* n, const char* t) : name(n), text(t) {}
 
   bool isText() const { return text != nullptr; }
+  bool isBoolean() const { return boolean; }
 };
 
 using PropertyList = std::vector<Property>;
 
 // The value type of every property name the system's lists use (97 names);
-// nothing for a name that is not one of them.
+// nothing for a name that is not one of them. Both come from the one table of
+// properties, which also says what each applies to (app/LayoutApply.cpp).
 std::optional<ValueType> PropertyType(std::string_view name);
 
 // All known names with their types, in no particular order.

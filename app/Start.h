@@ -33,21 +33,21 @@ class Start : public Gui::BuiltWindow {
 
   // The items of the window's menu bar, by name. Fail (std::logic_error)
   // when the window has no menu bar.
-  QMenu* EditMenu() const { return menu("EditMenu"); }
-  QAction* EditSelectAll() const { return item("EditSelectAll"); }
-  QAction* UntitledMenu0() const { return item("UntitledMenu0"); }
-  QAction* EditClear() const { return item("EditClear"); }
-  QAction* EditPaste() const { return item("EditPaste"); }
-  QAction* EditCopy() const { return item("EditCopy"); }
-  QAction* EditCut() const { return item("EditCut"); }
-  QAction* UntitledMenu1() const { return item("UntitledMenu1"); }
-  QAction* EditUndo() const { return item("EditUndo"); }
-  QMenu* FileMenu() const { return menu("FileMenu"); }
-  QAction* FileQuit() const { return item("FileQuit"); }
+  QMenu* EditMenu() const { return Menu("EditMenu"); }
+  QAction* EditSelectAll() const { return Item("EditSelectAll"); }
+  QAction* UntitledMenu0() const { return Item("UntitledMenu0"); }
+  QAction* EditClear() const { return Item("EditClear"); }
+  QAction* EditPaste() const { return Item("EditPaste"); }
+  QAction* EditCopy() const { return Item("EditCopy"); }
+  QAction* EditCut() const { return Item("EditCut"); }
+  QAction* UntitledMenu1() const { return Item("UntitledMenu1"); }
+  QAction* EditUndo() const { return Item("EditUndo"); }
+  QMenu* FileMenu() const { return Menu("FileMenu"); }
+  QAction* FileQuit() const { return Item("FileQuit"); }
 
  private:
-  QMenu* menu(const char* name) const;
-  QAction* item(const char* name) const;
+  QMenu* Menu(const char* name) const;
+  QAction* Item(const char* name) const;
 };
 
 namespace Windows {

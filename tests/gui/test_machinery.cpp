@@ -84,9 +84,9 @@ const Gui::WindowDef& MachineryWindow::Definition() {
     Gui::WindowDef d;
     d.props = {{"Width", 420}, {"Height", 330}, {"MinimumWidth", 420}, {"MinimumHeight", 330},
                {"MaximumWidth", 420}, {"MaximumHeight", 330}, {"Type", 0},
-               {"Title", "Machinery"}, {"HasCloseButton", 1}, {"Resizeable", 0},
-               {"DefaultLocation", 2}, {"Visible", 1}, {"HasBackgroundColor", 1},
-               {"BackgroundColor", 0xFFFFFF}, {"MenuBarVisible", 1}};
+               {"Title", "Machinery"}, {"HasCloseButton", true}, {"Resizeable", false},
+               {"DefaultLocation", 2}, {"Visible", true}, {"HasBackgroundColor", true},
+               {"BackgroundColor", 0xFFFFFF}, {"MenuBarVisible", true}};
     auto radio = [](const char* name, const char* parent, int left, int top, bool value) {
       return Layout::PropertyList{{"Name", name}, {"Left", left}, {"Top", top}, {"Width", 70},
                                   {"Height", 20}, {"Caption", name}, {"InitialParent", parent},
@@ -107,26 +107,26 @@ const Gui::WindowDef& MachineryWindow::Definition() {
         {Gui::Kind::RadioButton, radio("w2", "", 100, 80, false), Gui::on(&W::w2_Action)},
         {Gui::Kind::TextField, {{"Name", "entry"}, {"Left", 20}, {"Top", 110}, {"Width", 120},
                                 {"Height", 22}, {"Text", "300"}, {"FontName", "Arial"},
-                                {"FontSize", 14}, {"HasBorder", 1}, {"BackgroundColor", 0xFFFFFF},
+                                {"FontSize", 14}, {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF},
                                 {"TabIndex", 0}},
          Gui::on(&W::entry_TextChange)},
         {Gui::Kind::Label, {{"Name", "Result"}, {"Left", 160}, {"Top", 110}, {"Width", 240},
-                            {"Height", 40}, {"Text", "first"}, {"Multiline", 1},
+                            {"Height", 40}, {"Text", "first"}, {"Multiline", true},
                             {"Text", "second\rline"}, {"FontName", "Arial"}, {"FontSize", 14},
-                            {"TextColor", 0xFF2600}, {"Italic", 1}}},
+                            {"TextColor", 0xFF2600}, {"Italic", true}}},
         {Gui::Kind::Label, {{"Name", "Above"}, {"Left", 380}, {"Top", -8}, {"Width", 30},
                             {"Height", 20}, {"Text", "up"}}},
         {Gui::Kind::PushButton, {{"Name", "calculate"}, {"Left", 20}, {"Top", 290}, {"Width", 90},
-                                 {"Height", 24}, {"Caption", "calculate"}, {"Default", 1},
+                                 {"Height", 24}, {"Caption", "calculate"}, {"Default", true},
                                  {"FontName", "Arial"}, {"FontSize", 12}, {"TabIndex", 1}},
          Gui::on(&W::calculate_Action)},
         {Gui::Kind::PushButton, {{"Name", "other"}, {"Left", 120}, {"Top", 290}, {"Width", 90},
-                                 {"Height", 24}, {"Caption", "other"}, {"Default", 0},
+                                 {"Height", 24}, {"Caption", "other"}, {"Default", false},
                                  {"FontName", "Arial"}, {"FontSize", 12}},
          Gui::on(&W::other_Action)},
         {Gui::Kind::Canvas, {{"Name", "Picture"}, {"Left", 20}, {"Top", 150}, {"Width", 165},
-                             {"Height", 49}, {"Transparent", 1}, {"LockLeft", 1},
-                             {"Transparent", 1}},
+                             {"Height", 49}, {"Transparent", true}, {"LockLeft", true},
+                             {"Transparent", true}},
          nullptr, &Pictures::pressure1},
         {Gui::Kind::Line, {{"Name", "Line1"}, {"X1", 0.0}, {"Y1", 215.0}, {"X2", 420.0},
                            {"Y2", 215.0}, {"Thickness", 2.0}, {"LineColor", 0x000000}}},
@@ -136,11 +136,11 @@ const Gui::WindowDef& MachineryWindow::Definition() {
                                 {"BorderThickness", 1.0}}},
         {Gui::Kind::ListBox, {{"Name", "ListBox1"}, {"Left", 270}, {"Top", 150}, {"Width", 140},
                               {"Height", 55}, {"ColumnCount", 2}, {"ColumnWidths", "50%, 50%"},
-                              {"HasHeader", 1}, {"HasVerticalScrollbar", 1},
-                              {"HasHorizontalScrollbar", 0}, {"GridLinesVerticalStyle", 3},
+                              {"HasHeader", true}, {"HasVerticalScrollbar", true},
+                              {"HasHorizontalScrollbar", false}, {"GridLinesVerticalStyle", 3},
                               {"InitialValue", ""}, {"FontName", "Arial"}, {"FontSize", 12}}},
         {Gui::Kind::Label, {{"Name", "Hidden"}, {"Left", 20}, {"Top", 260}, {"Width", 100},
-                            {"Height", 20}, {"Text", "hidden"}, {"Visible", 0}}},
+                            {"Height", 20}, {"Text", "hidden"}, {"Visible", false}}},
     };
     // Filler labels up to thirty controls, then one more push button. The
     // names outlive the lists, which hold their text.
@@ -167,7 +167,7 @@ class HiddenWindow : public Gui::BuiltWindow {
   HiddenWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 200}, {"Height", 100}, {"Title", "Hidden"}, {"Visible", 0}},
+        {{"Width", 200}, {"Height", 100}, {"Title", "Hidden"}, {"Visible", false}},
         {{Gui::Kind::Canvas,
           {{"Name", "Canvas1"}, {"Left", 10}, {"Top", 10}, {"Width", 165}, {"Height", 49}},
           nullptr, &Pictures::pressure1}}};
@@ -182,10 +182,11 @@ class PictureWindow : public Gui::BuiltWindow {
  public:
   PictureWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition();
-  CO2_CONTROL(Gui::Canvas, Canvas1)
+  // Not checked when built: the third window names its canvas otherwise.
+  Gui::Canvas* Canvas1() const { return control<Gui::Canvas>("Canvas1"); }
 };
 Gui::WindowDef pictureWindow(const char* canvas, int width, int height, Gui::PictureAccessor picture) {
-  return {{{"Width", 300}, {"Height", 80}, {"Visible", 1}},
+  return {{{"Width", 300}, {"Height", 80}, {"Visible", true}},
           {{Gui::Kind::Canvas,
             {{"Name", canvas}, {"Left", 0}, {"Top", 0}, {"Width", width}, {"Height", height}},
             nullptr, picture}}};
@@ -216,7 +217,7 @@ class BusyWindow : public Gui::BuiltWindow {
   BusyWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 200}, {"Height", 60}, {"Title", "Busy"}, {"Visible", 1}},
+        {{"Width", 200}, {"Height", 60}, {"Title", "Busy"}, {"Visible", true}},
         {{Gui::Kind::PushButton,
           {{"Name", "run"}, {"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 24},
            {"Caption", "run"}},
@@ -246,7 +247,7 @@ class WatchingWindow : public Gui::BuiltWindow {
   WatchingWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 200}, {"Height", 60}, {"Title", "Watching"}, {"Visible", 1}}, {}};
+        {{"Width", 200}, {"Height", 60}, {"Title", "Watching"}, {"Visible", true}}, {}};
     return def;
   }
   void Event_Activate() override { happened << QStringLiteral("Watching activated"); }
@@ -276,8 +277,8 @@ class MenuWindow : public Gui::BuiltWindow {
   MenuWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 240}, {"Height", 100}, {"Title", "Menu"}, {"Visible", 1},
-         {"MenuBarVisible", 1}},
+        {{"Width", 240}, {"Height", 100}, {"Title", "Menu"}, {"Visible", true},
+         {"MenuBarVisible", true}},
         {{Gui::Kind::Label,
           {{"Name", "Hello"}, {"Left", 10}, {"Top", 0}, {"Width", 200}, {"Height", 20},
            {"Text", "first line under the menu bar"}}}},
@@ -293,7 +294,7 @@ using Gui::Test::CloseAndDelete;
 MachineryWindow* machinery() { return Gui::SharedWindowInstance<MachineryWindow>(); }
 
 Gui::WindowDef oneLabel(Layout::PropertyList props) {
-  return Gui::WindowDef{{{"Width", 100}, {"Height", 50}, {"Visible", 0}},
+  return Gui::WindowDef{{{"Width", 100}, {"Height", 50}, {"Visible", false}},
                         {{Gui::Kind::Label, std::move(props)}}};
 }
 
@@ -392,7 +393,7 @@ class MachineryTest : public QObject {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(int, expected);
-    Layout::PropertyList props{{"Width", width}, {"Height", 689}, {"Visible", 0}};
+    Layout::PropertyList props{{"Width", width}, {"Height", 689}, {"Visible", false}};
     if (minimum) props.insert(props.end(), {{"MinimumWidth", minimum}, {"MaximumWidth", maximum},
                                             {"MinimumHeight", 625}, {"MaximumHeight", 625}});
     Gui::BuiltWindow w(Gui::WindowDef{props, {}});
@@ -483,6 +484,44 @@ class MachineryTest : public QObject {
     QCOMPARE(counts.b2, 1);
   }
 
+  // A radio button's handler runs once for each user action that selects it
+  // (click, Space, arrow key), not for one on the selected button, nor for a
+  // selection from code.
+  void radioHandlerRunsWhenTheSelectionChanges() {
+    MachineryWindow* w = machinery();
+    QVERIFY(Gui::Test::ShowActive(w));
+    auto step = [&](const char* what, const std::function<void()>& act, int expected) {
+      act();
+      QVERIFY2(counts.w2 == expected,
+               qPrintable(QStringLiteral("%1: %2 runs, expected %3").arg(what).arg(counts.w2).arg(expected)));
+    };
+    step("click", [&] { QTest::mouseClick(w->w2(), Qt::LeftButton); }, 1);
+    step("click on the selected button", [&] { QTest::mouseClick(w->w2(), Qt::LeftButton); }, 1);
+    step("Space on the selected button", [&] {
+      w->w2()->setFocus();
+      QTest::keyClick(w->w2(), Qt::Key_Space);
+    }, 1);
+    step("selection from code", [&] { w->w1()->setChecked(true); }, 1);
+    QVERIFY(!w->w2()->isChecked());
+    step("Space", [&] {
+      w->w2()->setFocus();
+      QTest::keyClick(w->w2(), Qt::Key_Space);
+    }, 2);
+    QVERIFY(w->w2()->isChecked());
+    step("click on another button", [&] { QTest::mouseClick(w->w1(), Qt::LeftButton); }, 2);
+    step("arrow key onto the button", [&] {
+      w->w1()->setFocus();
+      QTest::keyClick(w->w1(), Qt::Key_Right);
+    }, 3);
+    QVERIFY(w->w2()->isChecked() && !w->w1()->isChecked());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->w2()));
+    step("arrow key off the button", [&] { QTest::keyClick(w->w2(), Qt::Key_Left); }, 3);
+    QVERIFY(w->w1()->isChecked());
+    step("arrow key back", [&] { QTest::keyClick(w->w1(), Qt::Key_Right); }, 4);
+    step("code click on the selected button", [&] { w->w2()->click(); }, 4);
+    QCOMPARE(counts.a2 + counts.b2, 0);
+  }
+
   void returnPressesTheDefaultButton() {
     MachineryWindow* w = machinery();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -542,31 +581,74 @@ class MachineryTest : public QObject {
     QCOMPARE(reported.messages().size(), 2);
   }
 
-  void unknownOrMistypedPropertyThrows_data() {
+  // A layout mistake fails the window build, naming what is wrong.
+  void layoutMistakesFailTheBuild_data() {
     QTest::addColumn<int>("which");
-    QTest::newRow("unknown name") << 0;
-    QTest::newRow("text for a number") << 1;
-    QTest::newRow("number for a text") << 2;
-    QTest::newRow("unknown window property") << 3;
-    QTest::newRow("no Name") << 4;
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unknown name") << 0 << "Unknown layout property \"Colour\"";
+    QTest::newRow("text for a number") << 1 << "\"Left\" needs a number";
+    QTest::newRow("number for a text") << 2 << "\"Text\" needs a text";
+    QTest::newRow("unknown window property") << 3 << "Unknown layout property \"Heigth\"";
+    QTest::newRow("no Name") << 4 << "has no Name";
+    QTest::newRow("boolean written 1") << 5 << "\"Multiline\" needs true or false";
+    QTest::newRow("boolean for a number") << 6 << "\"Left\" needs a number";
+    QTest::newRow("property of another kind") << 7 << "\"Caption\" does not apply to a label";
+    QTest::newRow("window property on a control")
+        << 8 << "\"Title\" does not apply to a push button";
+    QTest::newRow("control property on the window") << 9 << "\"Name\" does not apply to a window";
+    QTest::newRow("two controls of one name") << 10 << "Two controls are named \"L\"";
   }
-  void unknownOrMistypedPropertyThrows() {
+  void layoutMistakesFailTheBuild() {
     QFETCH(int, which);
+    QFETCH(QString, expected);
+    const Layout::PropertyList window{{"Width", 100}, {"Height", 50}, {"Visible", false}};
     const Gui::WindowDef defs[] = {
         oneLabel({{"Name", "L"}, {"Colour", 0xFF0000}}),
         oneLabel({{"Name", "L"}, {"Left", "ten"}}),
         oneLabel({{"Name", "L"}, {"Text", 5}}),
         Gui::WindowDef{{{"Width", 100}, {"Heigth", 50}}, {}},
         oneLabel({{"Left", 1}}),
+        oneLabel({{"Name", "L"}, {"Multiline", 1}}),
+        oneLabel({{"Name", "L"}, {"Left", true}}),
+        oneLabel({{"Name", "L"}, {"Caption", "calculate"}}),
+        Gui::WindowDef{window, {{Gui::Kind::PushButton, {{"Name", "B"}, {"Title", "B"}}}}},
+        Gui::WindowDef{{{"Width", 100}, {"Name", "W"}}, {}},
+        Gui::WindowDef{window, {{Gui::Kind::Label, {{"Name", "L"}, {"Text", "first"}}},
+                                {Gui::Kind::Label, {{"Name", "L"}, {"Text", "second"}}}}},
     };
     try {
       Gui::BuiltWindow w(defs[which]);
       QFAIL("no exception");
     } catch (const std::logic_error& e) {
       const QString what = QString::fromUtf8(e.what());
-      if (which == 0) QVERIFY(what.contains("Colour"));
-      if (which == 1) QVERIFY(what.contains("Left"));
-      if (which == 3) QVERIFY(what.contains("Heigth"));
+      QVERIFY2(what.contains(expected), qPrintable(what));
+    }
+  }
+
+  // A lookup of a control as another kind fails, and so does the build of a
+  // window whose accessor has the wrong kind.
+  void lookupOfTheWrongKindFails() {
+    MachineryWindow* w = machinery();
+    try {
+      w->control<Gui::Canvas>("Result");
+      QFAIL("no exception");
+    } catch (const std::logic_error& e) {
+      QCOMPARE(QString::fromUtf8(e.what()),
+               QStringLiteral("Control \"Result\" is a label, not a canvas"));
+    }
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<Gui::ListBox>("Line1"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<Gui::PushButton>("a1"));
+    QCOMPARE(w->control<Gui::Rectangle>("Rectangle1"), w->Rectangle1());
+
+    struct WrongAccessor : Gui::BuiltWindow {
+      WrongAccessor() : BuiltWindow(oneLabel({{"Name", "L"}, {"Text", "a label"}})) {}
+      CO2_CONTROL(Gui::Canvas, L)
+    };
+    try {
+      WrongAccessor wrong;
+      QFAIL("no exception");
+    } catch (const std::logic_error& e) {
+      QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Control \"L\" is a label, not a canvas"));
     }
   }
 
@@ -584,7 +666,7 @@ class MachineryTest : public QObject {
                                           {"Text", "fits"}, {"FontSize", 18}}));
     QCOMPARE(wide.control<Gui::Label>("L")->width(), 300);
     const Gui::BuiltWindow wrapping(oneLabel({{"Name", "L"}, {"Width", 60}, {"Height", 60},
-                                              {"Multiline", 1}, {"Text", "Software Package"},
+                                              {"Multiline", true}, {"Text", "Software Package"},
                                               {"FontSize", 18}}));
     QCOMPARE(wrapping.control<Gui::Label>("L")->width(), 60);
   }
@@ -599,7 +681,7 @@ class MachineryTest : public QObject {
                               {"Height", height}, {"Text", text}, {"FontName", "Arial"},
                               {"FontSize", 12}}};
     };
-    Gui::WindowDef def{{{"Width", 300}, {"Height", 200}, {"Title", "Overlaps"}, {"Visible", 1}},
+    Gui::WindowDef def{{{"Width", 300}, {"Height", 200}, {"Title", "Overlaps"}, {"Visible", true}},
                        {label("Long", 10, 10, 40, 20, "a label much wider than its box"),
                         {Gui::Kind::PushButton,
                          {{"Name", "next"}, {"Left", 120}, {"Top", 8}, {"Width", 60},
@@ -622,7 +704,7 @@ class MachineryTest : public QObject {
                         label("OnCanvas", 20, 150, 60, 20, "on it"),
                         label("Ghost", 120, 10, 60, 20, "hidden"),
                         label("Empty", 120, 10, 60, 20, "")}};
-    def.controls[8].props.push_back({"Visible", 0});
+    def.controls[8].props.push_back({"Visible", false});
     Gui::BuiltWindow w(def);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

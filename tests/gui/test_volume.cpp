@@ -260,19 +260,23 @@ class VolumeWindowTest : public QObject {
     VolumeWindow* w = calculate("10", "280", false, Manual, "50");
     QVERIFY(!w->Result()->text().isEmpty());
     w->warning()->setText("kept");
-    w->Choice1()->click();  // manual again: results go, the start stays
-    QVERIFY(w->Result()->text().isEmpty());
-    QVERIFY(w->DensityResult()->text().isEmpty());
-    QCOMPARE(w->dataEntryV()->text(), QString("50"));
-    QCOMPARE(w->warning()->text(), QString("kept"));
-    w->calculate()->click();
+    w->Choice1()->click();  // manual again: it is selected already, nothing changes
     QVERIFY(!w->Result()->text().isEmpty());
-    w->warning()->setText("kept");
-    w->Choice0()->click();  // automatic: the manual start goes too
+    QCOMPARE(w->dataEntryV()->text(), QString("50"));
+    w->Choice0()->click();  // automatic: results and the manual start go
     QVERIFY(w->dataEntryV()->text().isEmpty());
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->DensityResult()->text().isEmpty());
     QCOMPARE(w->warning()->text(), QString("kept"));
+    w->calculate()->click();
+    QVERIFY(!w->Result()->text().isEmpty());
+    TypeInto(w->dataEntryV(), "50");  // a start typed under the automatic approach
+    w->calculate()->click();
+    QVERIFY(!w->Result()->text().isEmpty());
+    w->Choice1()->click();  // manual: results go, the start stays
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->DensityResult()->text().isEmpty());
+    QCOMPARE(w->dataEntryV()->text(), QString("50"));
   }
 
   void unitButtonsConvertNothing() {

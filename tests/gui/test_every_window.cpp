@@ -1,0 +1,311 @@
+// Every window of the application, from one list:
+//  - it builds without a layout mistake (unknown or mistyped property, a
+//    property on a kind it does not apply to, two controls of one name, an
+//    accessor of the wrong kind or name);
+//  - hostile entries typed into every text field, each followed by a press of
+//    every push button and a selection of every radio button, end in no
+//    crash, no hang and no report of an unhandled error.
+//
+// A NEW WINDOW JOINS BY ONE LINE in kWindows below (with its header among
+// the includes beside it).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "app/BuiltWindow.h"
+#include "app/Runtime.h"
+#include "eos/Globals.h"
+#include "support/WindowTestKit.h"
+
+#include "app/Selection.h"
+#include "app/Start.h"
+#include "windows/phase/BubbleDewPoint.h"
+#include "windows/phase/Saturations.h"
+#include "windows/state/Isochore.h"
+#include "windows/state/MathAnal.h"
+#include "windows/state/MathAnalT.h"
+#include "windows/state/PressuresWindow.h"
+#include "windows/state/TemperatureWindow.h"
+#include "windows/state/VolumeWindow.h"
+
+namespace {
+
+template <auto Accessor>
+Gui::BuiltWindow* Open() { return Accessor(); }
+
+struct AppWindow {
+  const char* name;
+  Gui::BuiltWindow* (*open)();  // the window's accessor: the open one or a new one
+  int entryLimit = -1;          // how many of kHostile its run types (-1: all)
+};
+
+// ---- Every window of the application: one line each -------------------------------
+const AppWindow kWindows[] = {
+    {"Start", Open<&Windows::Start>},
+    {"Selection", Open<&Windows::Selection>},
+    {"PressuresWindow", Open<&Windows::PressuresWindow>},
+    {"Isochore", Open<&Windows::Isochore>},
+    {"VolumeWindow", Open<&Windows::VolumeWindow>},
+    {"TemperatureWindow", Open<&Windows::TemperatureWindow>},
+    {"MathAnal", Open<&Windows::MathAnal>},
+    {"MathAnalT", Open<&Windows::MathAnalT>},
+    {"BubbleDewPoint", Open<&Windows::BubbleDewPoint>},
+    {"Saturations", Open<&Windows::Saturations>},
+};
+
+// A window's whole run may take this long; beyond it the run counts as hung.
+constexpr std::chrono::seconds kRunBound{40};
+
+// What a user might type or paste: junk, number forms the reader must refuse
+// or survive, and the values on the limits the windows name.
+const QStringList& Hostile() {
+  static const QStringList entries = [] {
+    QStringList e{QString(), QStringLiteral("   "), QStringLiteral("nan"), QStringLiteral("NaN"),
+                  QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("1e309"),
+                  QStringLiteral("-1e309"), QStringLiteral("-0"), QStringLiteral("1e-320"),
+                  QStringLiteral("1,5"), QStringLiteral("0x1A"), QStringLiteral("1e"),
+                  QStringLiteral("1e300"), QStringLiteral("-1"), QStringLiteral(" 12 "),
+                  QString(10000, QLatin1Char('9')), QStringLiteral("\u00E4\u00F6\u00FC \u02DA\u03A9\u0436"),
+                  QStringLiteral("1\t2\n3\u0001\u007F"),
+                  // limits
+                  QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("14.999999"),
+                  QStringLiteral("210"), QStringLiteral("209.99999"), QStringLiteral("216.592"),
+                  QStringLiteral("304.1282"), QStringLiteral("304.128"), QStringLiteral("7.3773"),
+                  QStringLiteral("0.51795"), QStringLiteral("94.11845633019675"),
+                  QStringLiteral("-273.15"), QStringLiteral("-56.558"), QStringLiteral("826.85"),
+                  QStringLiteral("1100"), QStringLiteral("800")};
+    return e;
+  }();
+  return entries;
+}
+
+// Values in range, typed into the other fields beside a hostile entry so that
+// the calculations get past their first checks; taken in turn.
+const QStringList& Partners() {
+  static const QStringList values{"300", "94.11845633019675", "15", "7.3773", "216.592",
+                                  "304.1282", "0.51795", "210", "1100", "800", "-56.558", "10"};
+  return values;
+}
+
+bool TypedByKeys(const QString& text) {
+  if (text.size() > 40) return false;
+  for (QChar c : text)
+    if (c.unicode() < 0x20 || c.unicode() >= 0x7F) return false;  // keys for ASCII only
+  return true;
+}
+
+// Replaces the text of `field` as a user does: typed key by key where that
+// is how it comes, else pasted over the selection (one edit).
+void Enter(QLineEdit* field, const QString& text) {
+  if (TypedByKeys(text)) {
+    Gui::Test::TypeInto(field, text);
+  } else {
+    field->selectAll();
+    field->insert(text);  // as a paste: textEdited and the handler run once
+  }
+}
+
+// Aborts the test run, naming the step, when a window's run takes longer than
+// its bound: a hang would otherwise stop the suite without a word.
+class Watchdog {
+ public:
+  Watchdog() : thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  void Start(std::chrono::seconds bound) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    deadline_ = std::chrono::steady_clock::now() + bound;
+    armed_ = true;
+    wake_.notify_all();
+  }
+  void Step(const QString& step) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    step_ = step.left(200).toStdString();
+  }
+  void Stop() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    armed_ = false;
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stop_) {
+      if (!armed_) {
+        wake_.wait(lock);
+        continue;
+      }
+      if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ && !stop_ &&
+          std::chrono::steady_clock::now() >= deadline_) {
+        std::fprintf(stderr, "FAIL: a window's run hangs, at: %s\n", step_.c_str());
+        std::fflush(stderr);
+        std::abort();
+      }
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::chrono::steady_clock::time_point deadline_;
+  std::string step_;
+  bool armed_ = false, stop_ = false;
+  std::thread thread_;
+};
+
+QString Shown(const QString& entry) {
+  if (entry.size() > 24) return QStringLiteral("<%1 characters>").arg(entry.size());
+  QString s;
+  for (QChar c : entry)
+    s += c.unicode() < 0x20 || c.unicode() == 0x7F ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                                                  : QString(c);
+  return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+template <class T>
+QList<T*> Controls(Gui::BuiltWindow* w) {
+  return w->contentArea()->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+class EveryWindowTest : public QObject {
+  Q_OBJECT
+  Gui::Test::ErrorLog reported_;
+  QTemporaryDir workDir_;  // export files land here
+  QString oldDir_;
+  Watchdog watchdog_;
+
+  void AddWindowRows() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kWindows)); ++i) QTest::newRow(kWindows[i].name) << i;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(workDir_.isValid());
+    oldDir_ = QDir::currentPath();
+    QDir::setCurrent(workDir_.path());
+    Gui::InstallYieldHook();
+  }
+  void cleanupTestCase() {
+    Globals::SetYieldHook(nullptr);
+    QDir::setCurrent(oldDir_);
+  }
+  void init() {
+    Globals::InitSharedState();
+    reported_.clear();
+  }
+  void cleanup() { Gui::Test::CloseAllWindows(); }
+
+  // Building checks every list entry and every control accessor; a layout
+  // mistake throws out of the window's accessor.
+  void buildsWithoutLayoutMistakes_data() { AddWindowRows(); }
+  void buildsWithoutLayoutMistakes() {
+    QFETCH(int, index);
+    Gui::BuiltWindow* w = nullptr;
+    try {
+      w = kWindows[index].open();
+    } catch (const std::exception& e) {
+      QFAIL(e.what());
+    }
+    QVERIFY(w);
+    QCOMPARE(kWindows[index].open(), w);  // the one instance
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.text()));
+  }
+
+  void survivesHostileEntries_data() { AddWindowRows(); }
+  void survivesHostileEntries() {
+    QFETCH(int, index);
+    const AppWindow& row = kWindows[index];
+    Gui::BuiltWindow* w = row.open();
+    Gui::ShowWindow(w);
+    QPointer<Gui::BuiltWindow> alive = w;
+    const auto fields = Controls<QLineEdit>(w);
+    const auto buttons = Controls<QPushButton>(w);
+    const auto radios = Controls<QRadioButton>(w);
+
+    QStringList entries = Hostile();
+    if (row.entryLimit >= 0) entries = entries.mid(0, row.entryLimit);
+    QElapsedTimer clock;
+    clock.start();
+    watchdog_.Start(kRunBound);
+
+    QString step;
+    int actions = 0;
+    auto check = [&](const QString& what) {
+      if (!reported_.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("%1: after %2: %3").arg(row.name, what, reported_.text())),
+                     __FILE__, __LINE__);
+      return reported_.isEmpty() && !alive.isNull();
+    };
+    auto press = [&](QAbstractButton* b, const QString& after) {
+      const QString what = after + QStringLiteral(", then ") + b->objectName();
+      watchdog_.Step(row.name + QStringLiteral(": ") + what);
+      if (b->isVisible() && b->isEnabled()) {
+        if (auto* r = qobject_cast<QRadioButton*>(b)) Gui::Test::UserSelect(r);
+        else QTest::mouseClick(b, Qt::LeftButton);
+        ++actions;
+      }
+      return check(what);
+    };
+    // Every push button, then each radio button followed by every push
+    // button but Clear (so that each unit and choice meets the entries), then
+    // Clear.
+    auto pressAll = [&](const QString& after) {
+      for (QPushButton* b : buttons)
+        if (b->objectName() != QLatin1String("Clear") && !press(b, after)) return false;
+      for (QRadioButton* r : radios) {
+        if (!press(r, after)) return false;
+        for (QPushButton* b : buttons)
+          if (b->objectName() != QLatin1String("Clear") && !press(b, after + ", " + r->objectName()))
+            return false;
+      }
+      for (QPushButton* b : buttons)
+        if (b->objectName() == QLatin1String("Clear") && !press(b, after)) return false;
+      return true;
+    };
+
+    bool ok = true;
+    if (fields.isEmpty()) ok = pressAll(QStringLiteral("no entry"));
+    int turn = 0;
+    for (const QString& entry : entries) {
+      for (QLineEdit* field : fields) {
+        if (!ok) break;
+        // The other fields get values in range, the field under test the entry.
+        for (QLineEdit* other : fields)
+          if (other != field) Enter(other, Partners()[turn++ % Partners().size()]);
+        step = QStringLiteral("%1 typed into %2").arg(Shown(entry), field->objectName());
+        watchdog_.Step(QStringLiteral("%1: %2").arg(row.name, step));
+        Enter(field, entry);
+        ok = check(step) && pressAll(step);
+      }
+    }
+    watchdog_.Stop();
+    QVERIFY2(!alive.isNull(), "the window went away");
+    QVERIFY(actions > 0 || buttons.size() + radios.size() == 0);
+    qInfo("%s: %lld ms, %d entries into %d fields, %d presses and selections", row.name,
+          static_cast<long long>(clock.elapsed()), fields.isEmpty() ? 0 : int(entries.size()),
+          int(fields.size()), actions);
+  }
+};
+
+QTEST_MAIN(EveryWindowTest)
+#include "test_every_window.moc"
