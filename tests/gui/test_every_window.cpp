@@ -33,6 +33,7 @@
 #include "app/Selection.h"
 #include "app/Start.h"
 #include "windows/phase/BubbleDewPoint.h"
+#include "windows/phase/LiquidVapourEq.h"
 #include "windows/phase/Saturations.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/MathAnal.h"
@@ -64,6 +65,7 @@ const AppWindow kWindows[] = {
     {"MathAnalT", Open<&Windows::MathAnalT>},
     {"BubbleDewPoint", Open<&Windows::BubbleDewPoint>},
     {"Saturations", Open<&Windows::Saturations>},
+    {"LiquidVapourEq", Open<&Windows::LiquidVapourEq>},
 };
 
 // A window's whole run may take this long; beyond it the run counts as hung.
