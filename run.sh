@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
 install_missing
-build_project
+build_project co2calc
 exec ./build/co2calc

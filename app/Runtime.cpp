@@ -20,11 +20,20 @@ ErrorReporter& reporter() {
   return r;
 }
 
+// The yield hook. One residual evaluation alone yields 42 times in a few
+// microseconds, and a clock read on every yield would slow it by a third, so
+// the clock is read only on every YieldsPerClockRead-th yield. The core's loops
+// yield densely (never more than a few microseconds apart), so events still
+// wait at most a fraction of a millisecond past their 50 ms.
+QElapsedTimer sinceEvents;
+int yieldsToClockRead = 0;
+
 void yieldToEventLoop() {
-  static QElapsedTimer sinceLast;
-  if (sinceLast.isValid() && sinceLast.elapsed() < 50) return;
+  if (--yieldsToClockRead > 0) return;
+  yieldsToClockRead = YieldsPerClockRead;
+  if (sinceEvents.isValid() && sinceEvents.elapsed() < EventIntervalMs) return;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  sinceLast.start();
+  sinceEvents.start();
 }
 
 int running = 0;
@@ -91,6 +100,9 @@ void ReportUnhandledError(const QString& message) {
 
 void SetErrorReporter(ErrorReporter r) { reporter() = std::move(r); }
 
-void InstallYieldHook() { Globals::SetYieldHook(&yieldToEventLoop); }
+void InstallYieldHook() {
+  yieldsToClockRead = 0;
+  Globals::SetYieldHook(&yieldToEventLoop);
+}
 
 }  // namespace Gui

@@ -31,8 +31,12 @@ void ReportUnhandledError(const QString& message);
 using ErrorReporter = std::function<void(const QString&)>;
 void SetErrorReporter(ErrorReporter reporter);  // empty: the message box again
 
-// Installs the core's yield hook: at most every 50 ms it lets Qt process
-// events other than user input (repaints), so no handler is re-entered.
+// Installs the core's yield hook: at most every EventIntervalMs it lets Qt
+// process events other than user input (repaints), so no handler is
+// re-entered. It reads the clock only on every YieldsPerClockRead-th yield
+// (the first yield after the installation included).
+constexpr int EventIntervalMs = 50;
+constexpr int YieldsPerClockRead = 256;
 void InstallYieldHook();
 
 }  // namespace Gui

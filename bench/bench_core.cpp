@@ -2,6 +2,7 @@
 // at a typical liquid state (250 K, 1000 kg/m3).
 #include <benchmark/benchmark.h>
 
+#include "app/Runtime.h"
 #include "eos/Globals.h"
 
 namespace {
@@ -18,6 +19,16 @@ void BM_Residual(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Residual);
+
+// The same with the calculator's yield hook installed, as every evaluation
+// inside the calculator runs: the hook's cost on the 42 yields of one
+// evaluation.
+void BM_Residual_YieldHook(benchmark::State& state) {
+  Gui::InstallYieldHook();
+  BM_Residual(state);
+  Globals::SetYieldHook(nullptr);
+}
+BENCHMARK(BM_Residual_YieldHook);
 
 template <double (*Property)(double, double)>
 void BM_Property(benchmark::State& state) {

@@ -7,12 +7,12 @@ set(CO2_PICTURE_FILES
   enthalpy1.JPG entropy1.JPG energy1.JPG cv1.JPG cp1.JPG cp2.JPG
   joule.JPG sound.JPG Logo10.jpg Liquid2.jpg Vapour2.jpg gibbs.JPG
   sat1.JPG sat2.JPG sat3.JPG)
-list(TRANSFORM CO2_PICTURE_FILES PREPEND "${CMAKE_SOURCE_DIR}/resources/pictures/"
+list(TRANSFORM CO2_PICTURE_FILES PREPEND "${CMAKE_CURRENT_LIST_DIR}/pictures/"
      OUTPUT_VARIABLE CO2_PICTURE_PATHS)
-set(CO2_PICTURE_QRC "${CMAKE_BINARY_DIR}/pictures.qrc")
+set(CO2_PICTURE_QRC "${CMAKE_CURRENT_BINARY_DIR}/pictures.qrc")
 set(_qrc "<RCC>\n  <qresource prefix=\"/pictures\">\n")
 foreach(f ${CO2_PICTURE_FILES})
-  string(APPEND _qrc "    <file alias=\"${f}\">${CMAKE_SOURCE_DIR}/resources/pictures/${f}</file>\n")
+  string(APPEND _qrc "    <file alias=\"${f}\">${CMAKE_CURRENT_LIST_DIR}/pictures/${f}</file>\n")
 endforeach()
 string(APPEND _qrc "  </qresource>\n</RCC>\n")
 file(CONFIGURE OUTPUT ${CO2_PICTURE_QRC} CONTENT "${_qrc}")

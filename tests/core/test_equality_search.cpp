@@ -78,7 +78,9 @@ TEST_P(MadeUpFunction, StopsAsExpected) {
   const Case& c = GetParam();
   const SearchRun run = RunSearch(c.form, c.f, c.start, c.limit);
   EXPECT_EQ(run.result.found, c.found);
-  if (!std::isnan(c.x)) EXPECT_NEAR(run.result.x, c.x, 1e-12 * std::fabs(c.x));
+  if (!std::isnan(c.x)) {
+    EXPECT_NEAR(run.result.x, c.x, 1e-12 * std::fabs(c.x));
+  }
   EXPECT_EQ(run.result.pass, c.pass);
   // One evaluation per pass, and a yield at the end of every pass that goes
   // on (all of them, when the search runs out of passes).

@@ -161,7 +161,9 @@ TEST_F(FunctionLV, RetriesMoveTheStartsAndYieldOnce) {
     double liquid = 0, start = SaturationV(1, c.T) - 1;
     for (int i = 0; i < c.liquidSearches; ++i, start -= 1) {
       search(start, liquid);
-      if (i + 1 < c.liquidSearches) ASSERT_GT(liquid, CriticalMolarVolume) << "search " << i;
+      if (i + 1 < c.liquidSearches) {
+        ASSERT_GT(liquid, CriticalMolarVolume) << "search " << i;
+      }
     }
     ASSERT_EQ(liquid > 0 && liquid <= CriticalMolarVolume, c.liquidFound);
 
@@ -169,7 +171,9 @@ TEST_F(FunctionLV, RetriesMoveTheStartsAndYieldOnce) {
     start = SaturationV(0, c.T) + 10;
     for (int i = 0; i < c.vapourSearches; ++i, start += 2) {
       search(start, vapour);
-      if (i + 1 < c.vapourSearches) ASSERT_LT(vapour, CriticalMolarVolume) << "search " << i;
+      if (i + 1 < c.vapourSearches) {
+        ASSERT_LT(vapour, CriticalMolarVolume) << "search " << i;
+      }
     }
     ASSERT_EQ(vapour >= CriticalMolarVolume, c.vapourFound);
 

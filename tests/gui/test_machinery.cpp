@@ -4,7 +4,8 @@
 #include <QButtonGroup>
 #include <QImage>
 #include <QMenuBar>
-#include <QThread>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -210,8 +211,16 @@ const Gui::WindowDef& PictureWindow<3>::Definition() {
 // What the busy and the watching windows did, in order.
 QStringList happened;
 
-// A window whose button runs a loop of four passes that yields and shows the
-// number of each pass; `onPass` runs at the start of every pass.
+// Works for `ms` milliseconds the way the core's searches do: residual
+// evaluations, each passing the yield point 42 times.
+void computeFor(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) Globals::Span_Residual(0, 1.2, 1.5);
+}
+
+// A window whose button runs a loop of four passes of 60 ms of computing and
+// shows the number of each pass; `onPass` runs at the start of every pass.
 class BusyWindow : public Gui::BuiltWindow {
  public:
   BusyWindow() : BuiltWindow(Definition()) {}
@@ -232,8 +241,7 @@ class BusyWindow : public Gui::BuiltWindow {
   void run_Action() {
     for (int i = 0; i < 4; ++i) {
       if (onPass) onPass(*this, i);
-      QThread::msleep(60);
-      Globals::Yield();
+      computeFor(60);
       Status()->setText(QString::number(i));  // the window must still be there
       happened << QStringLiteral("pass %1").arg(i);
     }
@@ -848,31 +856,60 @@ class MachineryTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->entry()));
   }
 
-  // The yield hook lets posted events through, at most every 50 ms.
+  // The yield hook lets posted events through at the first yield after its
+  // installation, then at most every 50 ms, and in a loop that computes as the
+  // core does with little delay past the 50 ms.
   void yieldHookProcessesEvents() {
+    QElapsedTimer clock;
+    clock.start();
     struct Receiver : QObject {
-      int seen = 0;
+      QElapsedTimer* clock = nullptr;
+      QList<qint64> seenAt;  // ns on `clock`
       bool event(QEvent* e) override {
         if (e->type() != QEvent::User) return QObject::event(e);
-        ++seen;
+        seenAt << clock->nsecsElapsed();
         return true;
       }
     } receiver;
+    receiver.clock = &clock;
     Globals::Yield();  // without the hook: nothing happens
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     Globals::Yield();
-    QCOMPARE(receiver.seen, 0);
+    QCOMPARE(receiver.seenAt.size(), 0);
     Gui::InstallYieldHook();
-    QThread::msleep(60);
     Globals::Yield();
-    QCOMPARE(receiver.seen, 1);
+    QCOMPARE(receiver.seenAt.size(), 1);
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
-    Globals::Yield();  // too soon after the last one
-    QCOMPARE(receiver.seen, 1);
-    QThread::msleep(60);
-    Globals::Yield();
-    QCOMPARE(receiver.seen, 2);
+    while (receiver.seenAt.size() < 2 && clock.elapsed() < 5000) computeFor(1);
     Globals::SetYieldHook(nullptr);
+    QCOMPARE(receiver.seenAt.size(), 2);
+    const double gapMs = (receiver.seenAt[1] - receiver.seenAt[0]) / 1e6;
+    QVERIFY2(gapMs >= Gui::EventIntervalMs, qPrintable(QString::number(gapMs)));
+    QVERIFY2(gapMs < 2 * Gui::EventIntervalMs, qPrintable(QString::number(gapMs)));
+  }
+
+  // During a long loop the window repaints: the text of every pass but the
+  // last is painted while the handler still runs.
+  void longLoopRepaints() {
+    Gui::InstallYieldHook();
+    auto* busy = Gui::SharedWindowInstance<BusyWindow>();
+    QVERIFY(Gui::Test::ShowActive(busy));
+    struct PaintWatch : QObject {
+      QStringList inHandler;  // the label's text at each paint during a handler
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && Gui::RunningHandlers() > 0)
+          inHandler << static_cast<QLabel*>(o)->text();
+        return false;
+      }
+    } watch;
+    busy->Status()->installEventFilter(&watch);
+    QTest::mouseClick(busy->run(), Qt::LeftButton);
+    busy->Status()->removeEventFilter(&watch);
+    Globals::SetYieldHook(nullptr);
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.text()));
+    for (const char* text : {"0", "1", "2"})
+      QVERIFY2(watch.inHandler.contains(text), qPrintable(watch.inHandler.join('|')));
+    QVERIFY(!watch.inHandler.contains("3"));
   }
 
   // A window closed while its handler yields in a loop is deleted only after
