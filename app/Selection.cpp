@@ -8,6 +8,10 @@
 #include "windows/state/TemperatureWindow.h"
 #include "windows/state/VolumeWindow.h"
 #include "windows/state/PressuresWindow.h"
+#include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo1.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 #include "windows/phase/BubbleDewPoint.h"
 #include "windows/phase/LiquidVapourEq.h"
 
@@ -27,6 +31,24 @@ void OpenTemperatureWindow() {
   Gui::ShowWindow(Windows::TemperatureWindow());
 }
 
+void OpenFugacityWindow() {
+  Gui::ShowWindow(Windows::FugacityWindow());
+}
+
+// The energy-function window sets itself up for WindowChoice when it is
+// activated, which showing it does.
+void OpenThermo1() {
+  Gui::ShowWindow(Windows::Thermo1());
+}
+
+void OpenThermo2() {
+  Gui::ShowWindow(Windows::Thermo2());
+}
+
+void OpenThermo3() {
+  Gui::ShowWindow(Windows::Thermo3());
+}
+
 void OpenBubbleDewPoint() {
   Gui::ShowWindow(Windows::BubbleDewPoint());
 }
@@ -34,14 +56,6 @@ void OpenBubbleDewPoint() {
 void OpenLiquidVapourEq() {
   Gui::ShowWindow(Windows::LiquidVapourEq());
 }
-
-// The fugacity, energy-function, heat-capacity and Joule-Thomson windows are
-// not part of the calculator yet: choosing one of them stores its value (where
-// it has one) and opens nothing.
-void OpenFugacityWindow() {}
-void OpenThermo1() {}
-void OpenThermo2() {}
-void OpenThermo3() {}
 
 constexpr std::int64_t kNoChoice = 0;
 

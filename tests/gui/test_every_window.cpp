@@ -35,6 +35,10 @@
 #include "windows/phase/BubbleDewPoint.h"
 #include "windows/phase/LiquidVapourEq.h"
 #include "windows/phase/Saturations.h"
+#include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo1.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/MathAnalT.h"
@@ -65,6 +69,10 @@ const AppWindow kWindows[] = {
     {"MathAnalT", Open<&Windows::MathAnalT>},
     {"BubbleDewPoint", Open<&Windows::BubbleDewPoint>},
     {"Saturations", Open<&Windows::Saturations>},
+    {"FugacityWindow", Open<&Windows::FugacityWindow>},
+    {"Thermo1", [] { Globals::WindowChoice = 3; return static_cast<Gui::BuiltWindow*>(Windows::Thermo1()); }},
+    {"Thermo2", Open<&Windows::Thermo2>},
+    {"Thermo3", Open<&Windows::Thermo3>},
     {"LiquidVapourEq", Open<&Windows::LiquidVapourEq>},
 };
 

@@ -399,19 +399,18 @@ void ShellTest::procedures_data() {
   QTest::newRow("MolarVolumes") << "MolarVolumes" << keep << keep << "Molar Volume CO2";
   QTest::newRow("Pressures") << "Pressures" << keep << keep << "Pressures CO2";
   QTest::newRow("Temperatures") << "Temperatures" << keep << keep << "Temperatures CO2";
+  QTest::newRow("Fugacities") << "Fugacities" << keep << keep << "Fugacities CO2";
   QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep << "Bubble-Dew point";
   QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep
                                 << "Liquid Vapour Equilibrium";
-  // The property windows are not part of the calculator yet: their rows store
-  // their value and open nothing.
-  QTest::newRow("Fugacities") << "Fugacities" << keep << keep << "";
-  QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << "";
-  QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << "";
-  QTest::newRow("Entropy") << "Entropy" << 3 << 3 << "";
-  QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << 4 << 4 << "";
-  QTest::newRow("GibbsEnergy") << "GibbsEnergy" << 5 << 5 << "";
-  QTest::newRow("HeatCapacityV") << "HeatCapacityV" << 6 << 6 << "";
-  QTest::newRow("JouleThomson") << "JouleThomson" << 9 << 7 << "";
+  QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << "Thermodynamics CO2";
+  QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << "Thermodynamics CO2";
+  QTest::newRow("Entropy") << "Entropy" << 3 << 3 << "Thermodynamics CO2";
+  QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << 4 << 4 << "Thermodynamics CO2";
+  QTest::newRow("GibbsEnergy") << "GibbsEnergy" << 5 << 5 << "Thermodynamics CO2";
+  QTest::newRow("HeatCapacityV") << "HeatCapacityV" << 6 << 6 << "Heat Capacity CO2";
+  QTest::newRow("JouleThomson") << "JouleThomson" << 9 << 7
+                                  << "Joule-Thomson Coefficient and Speed of Sound CO2";
 }
 
 void ShellTest::procedures() {

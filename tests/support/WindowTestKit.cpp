@@ -44,6 +44,16 @@ bool ShowActive(QWidget* window) {
   return QTest::qWaitForWindowActive(window);
 }
 
+QStringList FocusOrder(QWidget* first) {
+  QStringList names;
+  QWidget* w = first;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) names << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != first);
+  return names;
+}
+
 void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void CloseAndDelete(QWidget* window) {

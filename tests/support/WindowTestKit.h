@@ -31,6 +31,10 @@ void RunActivation(QWidget* window);
 // window; false when it did not become active in time.
 bool ShowActive(QWidget* window);
 
+// The names of the controls that take the keyboard focus, in the order the
+// Tab key visits them, once round from `first`.
+QStringList FocusOrder(QWidget* first);
+
 // Deletes what waits for deletion (the windows closed so far).
 void FlushDeletes();
 

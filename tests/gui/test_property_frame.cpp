@@ -1,0 +1,741 @@
+// The frame of the property windows, once for every window built on it: the
+// parameter pair, the temperature entry with its unit and the saturation
+// panel, the density hints, "clear", the state completion with its limits,
+// and the gate of "calculate". A window joins by one row of kWindows.
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/UiText.h"
+#include "eos/Globals.h"
+#include "tests/support/RenderPng.h"
+#include "tests/support/WindowTestKit.h"
+#include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo1.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
+
+namespace {
+
+using Gui::Test::TypeInto;
+using Gui::Test::UserSelect;
+
+PropertyWindow* Open(PropertyWindow* w) {
+  Gui::Test::ShowActive(w);
+  return w;
+}
+
+// One window on the frame and what the frame must do differently in it.
+struct FrameWindow {
+  const char* name;
+  PropertyWindow* (*open)();          // any set-up its "calculate" needs, then the window
+  const char* subTripleText;          // panel line above 0 and below the triple point
+  double lowestPressureTemperature;   // K, lowest temperature of the pressure step
+  bool refusalKeepsSecondResult;      // a refused "calculate" leaves the second result
+};
+
+const FrameWindow kWindows[] = {
+    {"fugacity", [] { return Open(Windows::FugacityWindow()); }, "sub-triple fluid conditions (ice)", 210,
+     false},
+    {"energy", [] { Globals::WindowChoice = 2; return Open(Windows::Thermo1()); },
+     "sub-triple fluid conditions (solid CO2)", 20, false},
+    {"thermo2", [] { return Open(Windows::Thermo2()); }, "sub-triple fluid conditions (solid CO2)", 210, false},
+    {"thermo3", [] { return Open(Windows::Thermo3()); }, "sub-triple fluid conditions (solid CO2)", 210, false},
+};
+
+const QString kCorrespondingDensity = QStringLiteral("corresponding density");
+const QString kPressureMissing = QStringLiteral("warning: put a number for temperature and pressure");
+const QString kMolarVolumeMissing = QStringLiteral("warning: put a number for temperature and molar volume");
+const QString kStateMissing = QStringLiteral("warning: put a number for temperature, molar volume, and pressure");
+
+enum class Pair { None, TP, TV };
+
+// Chooses the pair as the user does.
+void ChoosePair(PropertyWindow* w, Pair pair) {
+  if (pair == Pair::TP) UserSelect(w->RadioButtonTP());
+  if (pair == Pair::TV) UserSelect(w->RadioButtonTV());
+}
+
+// Pair, unit, both entries, then the completion button.
+void Complete(PropertyWindow* w, Pair pair, bool celsius, const QString& t, const QString& pv) {
+  ChoosePair(w, pair);
+  if (celsius != w->Celsius()->isChecked()) UserSelect(celsius ? w->Celsius() : w->Kelvin());
+  TypeInto(w->dataEntryT(), t);
+  TypeInto(w->dataEntryPV(), pv);
+  QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+}
+
+// A complete state from temperature and pressure, with results shown.
+void Calculated(PropertyWindow* w) {
+  Complete(w, Pair::TP, false, "300", "5");
+  QTest::mouseClick(w->calculate(), Qt::LeftButton);
+}
+
+// Puts all but the last character of `text` into `field` from code (no
+// handler runs) and types the last one (or deletes one character to leave
+// it empty), so that only `text` itself reaches the handler.
+void LastKeystroke(QLineEdit* field, const QString& text) {
+  field->setText(text.isEmpty() ? QStringLiteral("0") : text.chopped(1));
+  field->end(false);
+  if (text.isEmpty())
+    QTest::keyClick(field, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(field, text.right(1));
+  QCOMPARE(field->text(), text);
+}
+
+QString LimitText(const char* phase, double volume) {
+  return QLatin1String(phase) + QStringLiteral(" = ") + Gui::NumberText(volume) + QStringLiteral(" cm³/mol");
+}
+
+QString GPerCm3Hint(double molarVolume) {
+  return QStringLiteral("corresponding density = ") + Gui::NumberText(44.00979018 / molarVolume) +
+         QStringLiteral(" g/cm³");
+}
+
+bool Near(double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b); }
+
+// ---- Case tables of the tests below ------------------------------------------------------------------------------
+
+enum class PanelShows { Limits, Critical, SuperCritical, SubTriple, Kept };
+struct PanelCase {
+  const char* name;
+  bool celsius;
+  const char* text;
+  double kelvin;  // TempKelvin afterwards
+  PanelShows display;
+};
+constexpr PanelCase kPanelCases[] = {
+    {"triple point", false, "216.592", 216.592, PanelShows::Limits},
+    {"critical point", false, "304.1282", 304.1282, PanelShows::Critical},
+    {"250 K", false, "250", 250, PanelShows::Limits},
+    {"305 K", false, "305", 305, PanelShows::SuperCritical},
+    {"216 K", false, "216", 216, PanelShows::SubTriple},
+    {"0.001 K", false, "0.001", 0.001, PanelShows::SubTriple},
+    {"0 K", false, "0", 0, PanelShows::Kept},
+    {"-5 K", false, "-5", -5, PanelShows::Kept},
+    {"empty in K", false, "", 0, PanelShows::Kept},
+    {"junk in K", false, "abc", 0, PanelShows::Kept},
+    {"0 C", true, "0", 273.15, PanelShows::Limits},
+    {"-10 C", true, "-10", 263.15, PanelShows::Limits},
+    {"-60 C", true, "-60", 213.15, PanelShows::SubTriple},
+    {"40 C", true, "40", 313.15, PanelShows::SuperCritical},
+    {"-300 C", true, "-300", -300 + 273.15, PanelShows::Kept},
+    {"empty in C", true, "", 0, PanelShows::Kept},
+    {"junk in C", true, "1e400", 0, PanelShows::Kept},
+};
+
+struct HintCase {
+  const char* name;
+  Pair pair;
+  const char* text;
+  const char* density1;
+  const char* density2;
+};
+constexpr HintCase kHintCases[] = {
+    {"TV 44.00979018", Pair::TV, "44.00979018", "corresponding density = 1 g/cm³", ""},
+    {"TV 0", Pair::TV, "0", "corresponding density", ""},
+    {"TV negative", Pair::TV, "-25", "corresponding density", ""},
+    {"TV junk", Pair::TV, "25x", "corresponding density", ""},
+    {"TV empty", Pair::TV, "", "corresponding density", ""},
+    {"TP", Pair::TP, "25", "", "corresponding density"},
+    {"no pair", Pair::None, "25", "corresponding density", "before"},
+};
+
+struct ClearCase {
+  const char* name;
+  Pair pair;
+  bool celsius;
+  const char* density1;
+  const char* density2;
+};
+constexpr ClearCase kClearCases[] = {
+    {"no pair", Pair::None, false, "corresponding density", "corresponding density"},
+    {"TP", Pair::TP, false, "", "corresponding density"},
+    {"TV", Pair::TV, false, "corresponding density", ""},
+    {"TV in Celsius", Pair::TV, true, "corresponding density", ""},
+};
+
+enum class Outcome { Missing, StoresTemperature, Liquid, Vapour, Fluid, NoRoot, Pressure, NoResult, BelowLowest };
+struct CompletionCase {
+  const char* name;
+  Pair pair;
+  bool celsius;
+  const char* text;    // the temperature typed (unless nearLowest)
+  const char* pv;
+  Outcome outcome;
+  double expected = 0;          // molar volume to 1e-3 cm3/mol, when known
+  bool nearLowest = false;      // temperature typed: the window's lowest + t
+  double t = 0;
+  double belowLowestAt = 0;     // BelowLowest: "no result" where the lowest is above this
+};
+constexpr CompletionCase kCompletionCases[] = {
+    {"TP liquid side 280 K", Pair::TP, false, "280", "10", Outcome::Liquid},
+    {"TP vapour side 280 K", Pair::TP, false, "280", "2", Outcome::Vapour},
+    {"TP above the critical temperature", Pair::TP, false, "350", "10", Outcome::Fluid},
+    {"TP at the critical temperature", Pair::TP, false, "304.1282", "5", Outcome::Fluid},
+    {"TP -10 C, 5 MPa", Pair::TP, true, "-10", "5", Outcome::Liquid, 44.154},
+    {"TP 200 K: no root", Pair::TP, false, "200", "1", Outcome::NoRoot},
+    {"TP temperature empty", Pair::TP, false, "", "5", Outcome::Missing},
+    {"TP temperature 0 K", Pair::TP, false, "0", "5", Outcome::Missing},
+    {"TP temperature -5 K", Pair::TP, false, "-5", "5", Outcome::Missing},
+    {"TP temperature junk in C", Pair::TP, true, "x", "5", Outcome::Missing},
+    {"TP -273.15 C", Pair::TP, true, "-273.15", "5", Outcome::Missing},
+    {"TP pressure 0", Pair::TP, false, "300", "0", Outcome::Missing},
+    {"TP pressure junk", Pair::TP, false, "300", "5 MPa", Outcome::Missing},
+    {"TV temperature empty", Pair::TV, false, "", "100", Outcome::Missing},
+    {"TV molar volume negative", Pair::TV, false, "300", "-100", Outcome::Missing},
+    {"no pair, entries missing", Pair::None, false, "", "5", Outcome::Missing},
+    {"no pair, entries complete", Pair::None, true, "25", "5", Outcome::StoresTemperature},
+    {"TV 300 K, 100 cm3/mol", Pair::TV, false, "300", "100", Outcome::Pressure},
+    {"TV dilute gas", Pair::TV, false, "300", "24800", Outcome::Pressure},
+    {"TV -10 C, 50 cm3/mol", Pair::TV, true, "-10", "50", Outcome::Pressure},
+    {"TV 15 cm3/mol at the lowest temperature", Pair::TV, false, "", "15", Outcome::Pressure, 0, true, 0},
+    {"TV 14.999 cm3/mol", Pair::TV, false, "300", "14.999", Outcome::NoResult},
+    {"TV just below the lowest temperature", Pair::TV, false, "", "100", Outcome::NoResult, 0, true, -0.001},
+    {"TV 100 K, 50 cm3/mol", Pair::TV, false, "100", "50", Outcome::BelowLowest, 0, false, 0, 100},
+};
+
+struct GateCase {
+  const char* name;
+  void (*before)(PropertyWindow*);
+  bool computes;
+};
+constexpr GateCase kGateCases[] = {
+    {"completed", [](PropertyWindow*) {}, true},
+    {"temperature edited", [](PropertyWindow* w) { TypeInto(w->dataEntryT(), "301"); }, false},
+    {"second entry edited", [](PropertyWindow* w) { TypeInto(w->dataEntryPV(), "6"); }, false},
+    {"unit changed", [](PropertyWindow* w) { UserSelect(w->Celsius()); }, false},
+    {"cleared", [](PropertyWindow* w) { QTest::mouseClick(w->Clear(), Qt::LeftButton); }, false},
+    {"pair changed", [](PropertyWindow* w) { UserSelect(w->RadioButtonTV()); }, false},
+    {"failed search", [](PropertyWindow* w) { Complete(w, Pair::TP, false, "200", "1"); }, false},
+    {"no pressure below 15 cm3/mol after an earlier pressure",
+     [](PropertyWindow* w) { Complete(w, Pair::TV, false, "300", "10"); }, false},
+    {"another window zeroed the molar volume", [](PropertyWindow*) { Globals::MolarVol = 0; }, false},
+    {"another window zeroed the pressure", [](PropertyWindow*) { Globals::PresMPa = 0; }, false},
+    {"another window changed the temperature", [](PropertyWindow*) { Globals::TempKelvin = 320; }, true},
+};
+
+}  // namespace
+
+class PropertyFrameTest : public QObject {
+  Q_OBJECT
+
+  Gui::Test::ErrorLog errors_;
+
+  // One row per window.
+  static void WindowRows() {
+    QTest::addColumn<int>("window");
+    for (int i = 0; i < int(std::size(kWindows)); ++i) QTest::newRow(kWindows[i].name) << i;
+  }
+
+  // One row per window and case, "<window>: <case>".
+  template <class Case, std::size_t N>
+  static void CaseRows(const Case (&cases)[N]) {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("item");
+    for (int i = 0; i < int(std::size(kWindows)); ++i)
+      for (int c = 0; c < int(N); ++c)
+        QTest::addRow("%s: %s", kWindows[i].name, cases[c].name) << i << c;
+  }
+
+  static const FrameWindow& Row() {
+    QFETCH(int, window);
+    return kWindows[window];
+  }
+
+  static int Item() {
+    QFETCH(int, item);
+    return item;
+  }
+
+ private slots:
+  void init() {
+    Globals::InitSharedState();
+    errors_.clear();
+  }
+
+  void cleanup() {
+    Gui::Test::CloseAllWindows();
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
+  }
+
+  // ---- Start and the parameter pair ---------------------------------------------------
+
+  void startsWithoutPair_data() { WindowRows(); }
+  void startsWithoutPair() {
+    // A state left by another window changes nothing in a new window.
+    Globals::TempKelvin = 300;
+    Globals::PresMPa = 5;
+    Globals::MolarVol = 100;
+    PropertyWindow* w = Row().open();
+    QVERIFY(!w->RadioButtonTP()->isChecked());
+    QVERIFY(!w->RadioButtonTV()->isChecked());
+    QVERIFY(w->Kelvin()->isChecked());
+    QCOMPARE(w->StaticText1()->text(), QStringLiteral("Kelvin"));
+    QCOMPARE(w->Parameter()->text(), QStringLiteral("parameter"));
+    QCOMPARE(w->Unit0()->text(), QStringLiteral("unit"));
+    QCOMPARE(w->Parameter1()->text(), QStringLiteral("parameter"));
+    QCOMPARE(w->Unit1()->text(), QStringLiteral("unit"));
+    QCOMPARE(w->Density1()->text(), kCorrespondingDensity);
+    QCOMPARE(w->Density2()->text(), kCorrespondingDensity);
+    QCOMPARE(w->PushButton1()->text(), QStringLiteral("calculation"));
+    QCOMPARE(w->satliq()->text(), QStringLiteral("liquid"));
+    QCOMPARE(w->satvap()->text(), QStringLiteral("vapour"));
+    QCOMPARE(w->sat1()->text(),
+             QStringLiteral("Saturation properties below critical point (304.1282 K)\nLimits to molar volumes:"));
+    QCOMPARE(Gui::textColor(w->satliq()), Gui::textColor(w->satvap()));
+    QVERIFY(Gui::textColor(w->satliq()) != 0x000000u);  // red or red-orange
+    QCOMPARE(Gui::textColor(w->warning()), 0xFF0000u);
+    QVERIFY(w->calculate()->isDefault());
+
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->warning()->text(), kStateMissing);
+    QVERIFY(w->FirstResult()->text().isEmpty());
+    QVERIFY(w->SecondResult()->text().isEmpty());
+    QCOMPARE(Globals::TempKelvin, 300.0);
+  }
+
+  void pairsSwapRows_data() { WindowRows(); }
+  void pairsSwapRows() {
+    PropertyWindow* w = Row().open();
+    Calculated(w);
+    QVERIFY(!w->FirstResult()->text().isEmpty());
+    const double t = Globals::TempKelvin, p = Globals::PresMPa, v = Globals::MolarVol;
+
+    UserSelect(w->RadioButtonTV());
+    QVERIFY(w->dataEntryT()->text().isEmpty());
+    QVERIFY(w->dataEntryPV()->text().isEmpty());
+    QCOMPARE(w->Parameter()->text(), QStringLiteral("Molar Volume"));
+    QCOMPARE(w->Unit0()->text(), QStringLiteral("cm³/mol"));
+    QCOMPARE(w->Density1()->text(), kCorrespondingDensity);
+    QCOMPARE(w->Parameter1()->text(), QStringLiteral("Pressure"));
+    QCOMPARE(w->Unit1()->text(), QStringLiteral("MPa"));
+    QVERIFY(w->Density2()->text().isEmpty());
+    QCOMPARE(w->PushButton1()->text(), QStringLiteral("pressure calculation"));
+    QCOMPARE(w->satliq()->text(), QStringLiteral("liquid"));
+    QCOMPARE(w->satvap()->text(), QStringLiteral("vapour"));
+    // The molar volume of the earlier pair is not left under "Pressure", nor
+    // its results beside the empty entries.
+    QVERIFY(w->ResultPV()->text().isEmpty());
+    QVERIFY(w->FirstResult()->text().isEmpty());
+    QVERIFY(w->SecondResult()->text().isEmpty());
+    // The pair writes no shared variable.
+    QCOMPARE(Globals::TempKelvin, t);
+    QCOMPARE(Globals::PresMPa, p);
+    QCOMPARE(Globals::MolarVol, v);
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->warning()->text(), kStateMissing);
+
+    UserSelect(w->RadioButtonTP());
+    QVERIFY(w->warning()->text().isEmpty());  // the pair empties the message too
+    QCOMPARE(w->Parameter()->text(), QStringLiteral("Pressure"));
+    QCOMPARE(w->Unit0()->text(), QStringLiteral("MPa"));
+    QVERIFY(w->Density1()->text().isEmpty());
+    QCOMPARE(w->Parameter1()->text(), QStringLiteral("Molar Volume"));
+    QCOMPARE(w->Unit1()->text(), QStringLiteral("cm³/mol"));
+    QCOMPARE(w->Density2()->text(), kCorrespondingDensity);
+    QCOMPARE(w->PushButton1()->text(), QStringLiteral("volume calculation"));
+    QVERIFY(w->Kelvin()->isChecked());
+    QCOMPARE(w->StaticText1()->text(), QStringLiteral("Kelvin"));
+  }
+
+  // ---- Temperature entry and the saturation panel ---------------------------------------
+
+  void panel_data() { CaseRows(kPanelCases); }
+  void panel() {
+    const FrameWindow& row = Row();
+    const PanelCase& c = kPanelCases[Item()];
+    PropertyWindow* w = row.open();
+    if (c.celsius) UserSelect(w->Celsius());
+    TypeInto(w->dataEntryT(), c.celsius ? "20" : "300");  // a display to keep
+    const QString liquidBefore = w->satliq()->text(), vapourBefore = w->satvap()->text();
+    QVERIFY(liquidBefore.startsWith(QStringLiteral("liquid = ")));
+    Globals::PresMPa = 1.5;
+    Globals::MolarVol = 2.5;
+    w->ResultPV()->setText(QStringLiteral("8"));
+    w->FirstResult()->setText(QStringLiteral("9"));
+    w->SecondResult()->setText(QStringLiteral("10"));
+    w->warning()->setText(QStringLiteral("w"));
+
+    LastKeystroke(w->dataEntryT(), QString::fromUtf8(c.text));
+    QCOMPARE(Globals::TempKelvin, c.kelvin);
+    switch (c.display) {
+      case PanelShows::Limits:
+        QCOMPARE(w->satliq()->text(), LimitText("liquid", Globals::SaturationV(1, c.kelvin)));
+        QCOMPARE(w->satvap()->text(), LimitText("vapour", Globals::SaturationV(0, c.kelvin)));
+        break;
+      case PanelShows::Critical:
+        QCOMPARE(w->satliq()->text(), LimitText("liquid", 94.11845633019675));
+        QCOMPARE(w->satvap()->text(), LimitText("vapour", 94.11845633019675));
+        break;
+      case PanelShows::SuperCritical:
+        QCOMPARE(w->satliq()->text(), QStringLiteral("super-critical fluid conditions"));
+        QVERIFY(w->satvap()->text().isEmpty());
+        break;
+      case PanelShows::SubTriple:
+        QCOMPARE(w->satliq()->text(), QString::fromUtf8(row.subTripleText));
+        QVERIFY(w->satvap()->text().isEmpty());
+        break;
+      case PanelShows::Kept:
+        QCOMPARE(w->satliq()->text(), liquidBefore);
+        QCOMPARE(w->satvap()->text(), vapourBefore);
+        break;
+    }
+    QVERIFY(w->ResultPV()->text().isEmpty());
+    QVERIFY(w->FirstResult()->text().isEmpty());
+    QVERIFY(w->SecondResult()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+    QCOMPARE(Globals::PresMPa, 1.5);
+    QCOMPARE(Globals::MolarVol, 2.5);
+  }
+
+  // ---- Density hints ----------------------------------------------------------------------
+
+  void densityHints_data() { CaseRows(kHintCases); }
+  void densityHints() {
+    PropertyWindow* w = Row().open();
+    const HintCase& c = kHintCases[Item()];
+    ChoosePair(w, c.pair);
+    if (c.pair == Pair::TV) {
+      TypeInto(w->dataEntryPV(), "25");
+      QCOMPARE(w->Density1()->text(), QStringLiteral("corresponding density = 1.760392 g/cm³"));
+    }
+    w->Density2()->setText(QStringLiteral("before"));
+    const double t = Globals::TempKelvin, p = Globals::PresMPa, v = Globals::MolarVol;
+    TypeInto(w->dataEntryPV(), c.text);
+    QCOMPARE(w->Density1()->text(), QString::fromUtf8(c.density1));
+    QCOMPARE(w->Density2()->text(), QString::fromUtf8(c.density2));
+    QCOMPARE(Globals::TempKelvin, t);
+    QCOMPARE(Globals::PresMPa, p);
+    QCOMPARE(Globals::MolarVol, v);
+  }
+
+  // ---- Unit buttons -------------------------------------------------------------------------
+
+  void unitButtons_data() { WindowRows(); }
+  void unitButtons() {
+    PropertyWindow* w = Row().open();
+    Calculated(w);
+    const double p = Globals::PresMPa, v = Globals::MolarVol;
+    UserSelect(w->Celsius());
+    QCOMPARE(w->StaticText1()->text(), QStringLiteral("˚Celsius"));
+    QVERIFY(w->dataEntryT()->text().isEmpty());
+    QCOMPARE(w->dataEntryPV()->text(), QStringLiteral("5"));
+    QCOMPARE(Globals::TempKelvin, 0.0);
+    QCOMPARE(Globals::PresMPa, p);
+    QCOMPARE(Globals::MolarVol, v);
+    QCOMPARE(w->satliq()->text(), QStringLiteral("liquid"));
+    QCOMPARE(w->satvap()->text(), QStringLiteral("vapour"));
+    QVERIFY(w->ResultPV()->text().isEmpty());
+    QVERIFY(w->FirstResult()->text().isEmpty());
+    QVERIFY(w->SecondResult()->text().isEmpty());
+    QVERIFY(w->Density1()->text().isEmpty());
+    QCOMPARE(w->Density2()->text(), kCorrespondingDensity);
+    QVERIFY(w->RadioButtonTP()->isChecked());
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->warning()->text(), kStateMissing);
+
+    // With temperature and molar volume: the completed pressure's hint goes.
+    Complete(w, Pair::TV, true, "30", "100");
+    QCOMPARE(Globals::TempKelvin, 303.15);
+    UserSelect(w->Kelvin());
+    QCOMPARE(w->StaticText1()->text(), QStringLiteral("Kelvin"));
+    QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(w->ResultPV()->text().isEmpty());
+    QCOMPARE(w->Density1()->text(), GPerCm3Hint(100));
+    QVERIFY(w->Density2()->text().isEmpty());
+  }
+
+  // ---- "clear" -------------------------------------------------------------------------------
+
+  void clear_data() { CaseRows(kClearCases); }
+  void clear() {
+    PropertyWindow* w = Row().open();
+    const ClearCase& c = kClearCases[Item()];
+    Complete(w, c.pair, c.celsius, "280", "2");
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    const QString parameter = w->Parameter()->text(), unit0 = w->Unit0()->text();
+    const QString parameter1 = w->Parameter1()->text(), unit1 = w->Unit1()->text();
+    const QString caption = w->PushButton1()->text();
+    w->FirstResult()->setText(QStringLiteral("1"));
+    w->SecondResult()->setText(QStringLiteral("2"));
+    Globals::TempKelvin = 280;
+    Globals::PresMPa = 2;
+    Globals::MolarVol = 3;
+
+    QTest::mouseClick(w->Clear(), Qt::LeftButton);
+    QVERIFY(w->dataEntryT()->text().isEmpty());
+    QVERIFY(w->dataEntryPV()->text().isEmpty());
+    QVERIFY(w->ResultPV()->text().isEmpty());
+    QVERIFY(w->FirstResult()->text().isEmpty());
+    QVERIFY(w->SecondResult()->text().isEmpty());
+    QVERIFY(w->warning()->text().isEmpty());
+    QCOMPARE(w->satliq()->text(), QStringLiteral("liquid"));
+    QCOMPARE(w->satvap()->text(), QStringLiteral("vapour"));
+    QCOMPARE(w->Density1()->text(), QString::fromUtf8(c.density1));
+    QCOMPARE(w->Density2()->text(), QString::fromUtf8(c.density2));
+    QCOMPARE(Globals::TempKelvin, 0.0);
+    QCOMPARE(Globals::PresMPa, 0.0);
+    QCOMPARE(Globals::MolarVol, 0.0);
+    // Pair, unit and captions stay.
+    QCOMPARE(w->RadioButtonTP()->isChecked(), c.pair == Pair::TP);
+    QCOMPARE(w->RadioButtonTV()->isChecked(), c.pair == Pair::TV);
+    QCOMPARE(w->Celsius()->isChecked(), c.celsius);
+    QCOMPARE(w->StaticText1()->text(), c.celsius ? QStringLiteral("˚Celsius") : QStringLiteral("Kelvin"));
+    QCOMPARE(w->Parameter()->text(), parameter);
+    QCOMPARE(w->Unit0()->text(), unit0);
+    QCOMPARE(w->Parameter1()->text(), parameter1);
+    QCOMPARE(w->Unit1()->text(), unit1);
+    QCOMPARE(w->PushButton1()->text(), caption);
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->warning()->text(), kStateMissing);
+  }
+
+  // ---- State completion ----------------------------------------------------------------------
+
+  void completion_data() { CaseRows(kCompletionCases); }
+  void completion() {
+    const FrameWindow& row = Row();
+    const CompletionCase& c = kCompletionCases[Item()];
+    PropertyWindow* w = row.open();
+    ChoosePair(w, c.pair);
+    if (c.celsius) UserSelect(w->Celsius());
+    const double lowest = row.lowestPressureTemperature;
+    const QString t = c.nearLowest ? Gui::NumberText(lowest + c.t) : QString::fromUtf8(c.text);
+    TypeInto(w->dataEntryT(), t);
+    TypeInto(w->dataEntryPV(), QString::fromUtf8(c.pv));
+    const double kelvin = Gui::TextNumber(t) + (c.celsius ? 273.15 : 0);
+    const double pv = Gui::TextNumber(QString::fromUtf8(c.pv));
+    // What other windows left.
+    Globals::PresMPa = 1.25;
+    Globals::MolarVol = 3.5;
+    if (c.outcome == Outcome::Missing) Globals::TempKelvin = 7.5;
+    w->ResultPV()->setText(QStringLiteral("before"));
+    w->Density2()->setText(QStringLiteral("before"));
+    w->warning()->setText(QStringLiteral("before"));
+
+    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+
+    Outcome outcome = c.outcome;
+    if (outcome == Outcome::BelowLowest) outcome = lowest > c.belowLowestAt ? Outcome::NoResult : Outcome::Pressure;
+    switch (outcome) {
+      case Outcome::Missing:
+        QCOMPARE(w->warning()->text(), c.pair == Pair::TP   ? kPressureMissing
+                                       : c.pair == Pair::TV ? kMolarVolumeMissing
+                                                            : QStringLiteral("before"));
+        QCOMPARE(w->ResultPV()->text(), QStringLiteral("before"));
+        QCOMPARE(w->Density2()->text(), QStringLiteral("before"));
+        QCOMPARE(Globals::TempKelvin, 7.5);
+        QCOMPARE(Globals::PresMPa, 1.25);
+        QCOMPARE(Globals::MolarVol, 3.5);
+        return;
+      case Outcome::StoresTemperature:  // no pair: the temperature only
+        QVERIFY(w->warning()->text().isEmpty());
+        QCOMPARE(Globals::TempKelvin, kelvin);
+        QCOMPARE(w->ResultPV()->text(), QStringLiteral("before"));
+        QCOMPARE(w->Density2()->text(), QStringLiteral("before"));
+        QCOMPARE(Globals::PresMPa, 1.25);
+        QCOMPARE(Globals::MolarVol, 3.5);
+        return;
+      case Outcome::Liquid:
+      case Outcome::Vapour:
+      case Outcome::Fluid: {
+        const double vm = Globals::MolarVol;
+        QCOMPARE(Globals::PresMPa, pv);
+        QVERIFY2(Near(Globals::Span_Pressure(kelvin, vm), pv, 1e-6), qPrintable(Gui::NumberText(vm)));
+        if (outcome == Outcome::Liquid) QVERIFY(vm < Globals::SaturationV(1, kelvin));
+        if (outcome == Outcome::Vapour) QVERIFY(vm > Globals::SaturationV(0, kelvin));
+        if (c.expected > 0) QVERIFY2(std::abs(vm - c.expected) < 1e-3, qPrintable(Gui::NumberText(vm)));
+        QCOMPARE(w->ResultPV()->text(), Gui::NumberText(vm));
+        QCOMPARE(w->Density2()->text(), GPerCm3Hint(vm));
+        break;
+      }
+      case Outcome::NoRoot:
+        QCOMPARE(Globals::MolarVol, 0.0);
+        QCOMPARE(w->ResultPV()->text(), QStringLiteral("0"));
+        QVERIFY(w->Density2()->text().isEmpty());
+        break;
+      case Outcome::Pressure:
+        QCOMPARE(Globals::MolarVol, pv);
+        QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(kelvin, pv));
+        QCOMPARE(w->ResultPV()->text(), Gui::NumberText(Globals::PresMPa));
+        QVERIFY(w->Density2()->text().isEmpty());
+        break;
+      case Outcome::NoResult:
+      case Outcome::BelowLowest:
+        QCOMPARE(Globals::MolarVol, pv);
+        QCOMPARE(Globals::PresMPa, 1.25);  // an earlier pressure is not this state's
+        QCOMPARE(w->ResultPV()->text(), QStringLiteral("no result"));
+        QVERIFY(w->Density2()->text().isEmpty());
+        break;
+    }
+    QVERIFY(w->warning()->text().isEmpty());
+    QCOMPARE(Globals::TempKelvin, kelvin);
+
+    // The gate lets through exactly the completions that gave a positive value.
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    const bool computes = outcome != Outcome::NoRoot && outcome != Outcome::NoResult &&
+                          !(outcome == Outcome::Pressure && Globals::PresMPa <= 0);
+    QCOMPARE(w->warning()->text(), computes ? QString() : kStateMissing);
+    QCOMPARE(w->FirstResult()->text().isEmpty(), !computes);
+  }
+
+  // A completed molar volume of 44.00979018 cm3/mol is 1 g/cm3.
+  void unitDensity_data() { WindowRows(); }
+  void unitDensity() {
+    PropertyWindow* w = Row().open();
+    Complete(w, Pair::TV, false, "300", "44.00979018");
+    QCOMPARE(w->Density1()->text(), QStringLiteral("corresponding density = 1 g/cm³"));
+  }
+
+  // ---- The gate of "calculate" ---------------------------------------------------------------
+
+  void gate_data() { CaseRows(kGateCases); }
+  void gate() {
+    const FrameWindow& row = Row();
+    const GateCase& c = kGateCases[Item()];
+    PropertyWindow* w = row.open();
+    Calculated(w);
+    QVERIFY(!w->FirstResult()->text().isEmpty());
+    c.before(w);
+    w->FirstResult()->setText(QStringLiteral("first"));
+    w->SecondResult()->setText(QStringLiteral("second"));
+    w->warning()->setText(QStringLiteral("before"));
+    const double t = Globals::TempKelvin, p = Globals::PresMPa, v = Globals::MolarVol;
+    const QString resultPV = w->ResultPV()->text();
+
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    if (c.computes) {
+      QVERIFY(w->warning()->text().isEmpty());
+      QVERIFY(w->FirstResult()->text() != QStringLiteral("first"));
+      QVERIFY(!w->FirstResult()->text().isEmpty());
+    } else {
+      QCOMPARE(w->warning()->text(), kStateMissing);
+      QVERIFY(w->FirstResult()->text().isEmpty());
+      QCOMPARE(w->SecondResult()->text(),
+               row.refusalKeepsSecondResult ? QStringLiteral("second") : QString());
+    }
+    // "calculate" writes no shared variable and leaves the completion shown.
+    QCOMPARE(Globals::TempKelvin, t);
+    QCOMPARE(Globals::PresMPa, p);
+    QCOMPARE(Globals::MolarVol, v);
+    QCOMPARE(w->ResultPV()->text(), resultPV);
+
+    // The same press again gives the same texts.
+    const QString first = w->FirstResult()->text(), second = w->SecondResult()->text();
+    const QString warning = w->warning()->text();
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->FirstResult()->text(), first);
+    QCOMPARE(w->SecondResult()->text(), second);
+    QCOMPARE(w->warning()->text(), warning);
+  }
+
+  // A refusal's message goes with the next successful "calculate".
+  void successEmptiesWarning_data() { WindowRows(); }
+  void successEmptiesWarning() {
+    PropertyWindow* w = Row().open();
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->warning()->text(), kStateMissing);
+    Complete(w, Pair::TV, false, "300", "500");
+    QVERIFY(w->warning()->text().isEmpty());
+    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    TypeInto(w->dataEntryPV(), "500");
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->warning()->text(), kStateMissing);  // the edit emptied ResultPV
+    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(!w->FirstResult()->text().isEmpty());
+  }
+
+  void returnPressesCalculate_data() { WindowRows(); }
+  void returnPressesCalculate() {
+    PropertyWindow* w = Row().open();
+    QTest::keyClick(w->dataEntryT(), Qt::Key_Return);
+    QCOMPARE(w->warning()->text(), kStateMissing);
+    Complete(w, Pair::TP, false, "350", "10");
+    QTest::keyClick(w->dataEntryPV(), Qt::Key_Return);
+    QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(!w->FirstResult()->text().isEmpty());
+    QCOMPARE(w->ResultPV()->text(), Gui::NumberText(Globals::MolarVol));  // Return did not complete
+  }
+
+  // A window whose table lacks a control of the frame, or has it as another
+  // kind, fails when it is built.
+  void frameControlsCheckedAtBuild_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("asOtherKind");
+    QTest::newRow("Density2 missing") << "Density2" << false;
+    QTest::newRow("result label missing") << "CoefficientResult" << false;
+    QTest::newRow("ResultPV as a text field") << "ResultPV" << true;
+  }
+  void frameControlsCheckedAtBuild() {
+    QFETCH(QString, name);
+    QFETCH(bool, asOtherKind);
+    struct Partial : PropertyWindow {
+      explicit Partial(const Gui::WindowDef& def) : PropertyWindow(def, FugacityWindow::Frame()) {}
+      void ComputeResults() override {}
+    };
+    Gui::WindowDef def = FugacityWindow::WindowLayout();
+    auto& controls = def.controls;
+    const auto it = std::find_if(controls.begin(), controls.end(), [&](const Gui::ControlDef& c) {
+      return name == QLatin1String(Layout::FindText(c.props, "Name"));
+    });
+    QVERIFY(it != controls.end());
+    if (asOtherKind) {
+      it->kind = Gui::Kind::TextField;
+      it->props = {{"Name", "ResultPV"}, {"Left", 159}, {"Top", 475}, {"Width", 121}, {"Height", 25}};
+    } else {
+      controls.erase(it);
+    }
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, Partial{def});
+    Partial whole(FugacityWindow::WindowLayout());  // the full table builds
+    QCOMPARE(whole.FirstResult()->objectName(), QStringLiteral("FugacityResult"));
+  }
+
+  // ---- Look --------------------------------------------------------------------------------------
+
+  void render_data() { WindowRows(); }
+  void render() {
+    const FrameWindow& row = Row();
+    PropertyWindow* w = row.open();
+    const QString base = QStringLiteral("frame_") + QLatin1String(row.name);
+    QVERIFY(!Gui::Test::RenderToPng(w, base).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+    Complete(w, Pair::TP, false, "280", "2");
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QVERIFY(!Gui::Test::RenderToPng(w, base + "_completed").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+    TypeInto(w->dataEntryT(), "216");
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);  // the two-line refusal
+    QVERIFY(!Gui::Test::RenderToPng(w, base + "_refused").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+    Complete(w, Pair::TV, false, "300", "14");
+    QVERIFY(!Gui::Test::RenderToPng(w, base + "_no_result").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+  }
+
+  // The widest texts the frame's handlers write fit their labels.
+  void widestTextsFit_data() { WindowRows(); }
+  void widestTextsFit() {
+    PropertyWindow* w = Row().open();
+    UserSelect(w->RadioButtonTP());
+    const QString widest = QStringLiteral("-1.234568e+07");
+    w->ResultPV()->setText(widest);
+    w->satliq()->setText(LimitText("liquid", -1.234568e+07));
+    w->satvap()->setText(LimitText("vapour", -1.234568e+07));
+    w->Density1()->setText(GPerCm3Hint(-1.234568e-07));
+    w->Density2()->setText(GPerCm3Hint(-1.234568e-07));
+    w->warning()->setText(kMolarVolumeMissing);
+    w->PushButton1()->setText(QStringLiteral("pressure calculation"));
+    w->StaticText1()->setText(QStringLiteral("˚Celsius"));
+    QVERIFY(!Gui::Test::RenderToPng(w, QStringLiteral("frame_") + QLatin1String(Row().name) + "_widest").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+  }
+
+};
+
+QTEST_MAIN(PropertyFrameTest)
+#include "test_property_frame.moc"

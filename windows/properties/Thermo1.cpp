@@ -1,0 +1,362 @@
+#include "windows/properties/Thermo1.h"
+
+#include <cstdint>
+
+#include "app/UiText.h"
+#include "eos/Globals.h"
+#include "resources/Pictures.h"
+
+// One row per energy function: what the activation shows for it, the function
+// of the equation of state, and the shift that moves its scale to the
+// tabulated standard value at 25 ˚C and 1 bar.
+struct Thermo1::EnergyFunction {
+  std::int64_t choice;                     // WindowChoice that selects it
+  const char* heading;                     // Definition
+  Gui::Canvas* (Thermo1::*canvas)() const; // the one formula picture shown
+  const char* name;                        // TextFunc1 and TextFunc2
+  const char* scaleReference;              // StaticText13: zero points of the equation
+  const char* standardReference;           // StaticText14: the tabulated value
+  double (*function)(double temperature, double molarVolume);
+  double standardValue;                    // J/mol, the entropy J/(mol K)
+  bool subtractsStandardState;             // shift = standard value - F(standard state)
+  const char* molarUnit;                   // unit words of the two results
+  const char* specificUnit;
+};
+
+namespace {
+
+// The standard state: 298.15 K and the molar volume of CO2 at 298.15 K and
+// 0.1 MPa.
+constexpr double StandardStateTemperature = 298.15;  // K
+constexpr double StandardStateVolume = 24666.28;     // cm3/mol
+
+// Tabulated standard values at 25 ˚C and 1 bar: H and S as tabulated, U = H - pV
+// with pV = 0.1 MPa x 24666.28 cm3/mol, A = U - TS and G = H - TS.
+constexpr double StandardEnergy = -395976.628;       // J/mol
+constexpr double StandardEnthalpy = -393510.0;       // J/mol
+constexpr double StandardEntropy = 213.785;          // J/(mol K)
+constexpr double StandardHelmholtz = -459716.62575;  // J/mol
+constexpr double StandardGibbs = -457249.99775;      // J/mol
+
+using F = Thermo1::EnergyFunction;
+
+// The entropy is shifted by its standard value alone: the equation's own
+// entropy at the standard state is not taken off.
+const F kFunctions[] = {
+    {1, "Definition Internal Energy", &Thermo1::CanvasEnergy, "Internal Energy",
+     "reference state at 298.15 K and 1 atm: S = 0, H = 0",
+     "reference state at 25 ˚C and 1 bar: U = -395976.6 J/mol (Robie et al., 1979)",
+     Globals::Span_Energy, StandardEnergy, true, "J/mol", "kJ/kg"},
+    {2, "Definition Enthalpy", &Thermo1::CanvasEnthalpy, "Enthalpy",
+     "reference state at 298.15 K and 1 atm: H = 0",
+     "reference state at 25 ˚C and 1 bar: H = -393510.0 J/mol (Robie et al., 1979)",
+     Globals::Span_Enthalpy, StandardEnthalpy, true, "J/mol", "kJ/kg"},
+    {3, "Definition Entropy", &Thermo1::CanvasEntropy, "Entropy",
+     "reference state at 298.15 K and 1 atm: S = 0",
+     "reference state at 25 ˚C and 1 bar: S = 213.785 J/mol K (Robie et al., 1979)",
+     Globals::Span_Entropy, StandardEntropy, false, "J/mol K", "kJ/kg K"},
+    {4, "Definition Helmholtz Energy", &Thermo1::CanvasHelmholtz, "Helmholtz Energy",
+     "reference state at 298.15 K and 1 atm: S = 0, H = 0",
+     "reference state at 25 ˚C and 1 bar: A = -459716.6 J/mol (Robie et al., 1979)",
+     Globals::Span_Helmholtz, StandardHelmholtz, true, "J/mol", "kJ/kg"},
+    {5, "Definition Gibbs Energy", &Thermo1::CanvasGibbs, "Gibbs Energy",
+     "reference state at 298.15 K and 1 atm: S = 0, H = 0",
+     "reference state at 25 ˚C and 1 bar: G = -457250.0 J/mol (Robie et al., 1979)",
+     Globals::Span_Gibbs, StandardGibbs, true, "J/mol", "kJ/kg"},
+};
+
+// Unit words while no function is set up.
+constexpr const char* kMolarUnit = "J/mol";
+constexpr const char* kSpecificUnit = "kJ/kg";
+
+}  // namespace
+
+Thermo1::Thermo1() : PropertyWindow(WindowLayout(), Frame()) {}
+
+::Thermo1* Windows::Thermo1() { return Gui::SharedWindowInstance<::Thermo1>(); }
+
+// The completion computes pressures down to 20 K here.
+const PropertyFrame& Thermo1::Frame() {
+  static const PropertyFrame frame{"Result", "Result1", "sub-triple fluid conditions (solid CO2)", 20};
+  return frame;
+}
+
+const Gui::WindowDef& Thermo1::WindowLayout() {
+  using Gui::Kind;
+  using Gui::on;
+  static const Gui::WindowDef def{
+      Layout::WindowList({"Thermodynamics CO2", 460, 700, 460, 700, 460, 700, 2}),
+      {
+          {Kind::PushButton,
+           {{"Name", "Clear"}, {"Left", 390}, {"Top", 105}, {"Width", 50}, {"Height", 25},
+            {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
+            {"Default", false}, {"Cancel", false}, {"TabIndex", 0}},
+           on(&PropertyWindow::Clear_Action)},
+          {Kind::Label,
+           {{"Name", "Definition"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 25},
+            {"Text", "Definition Energy"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 1}}},
+          {Kind::Label,
+           {{"Name", "Parameter"}, {"Left", 20}, {"Top", 360}, {"Width", 130}, {"Height", 25},
+            {"Text", "parameter"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 2}}},
+          {Kind::TextField,
+           {{"Name", "dataEntryT"}, {"Left", 145}, {"Top", 220}, {"Width", 120}, {"Height", 25},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 3}},
+           on(&PropertyWindow::dataEntryT_TextChange)},
+          {Kind::TextField,
+           {{"Name", "dataEntryPV"}, {"Left", 160}, {"Top", 360}, {"Width", 120}, {"Height", 25},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 4}},
+           on(&PropertyWindow::dataEntryPV_TextChange)},
+          {Kind::Label,
+           {{"Name", "Parameter1"}, {"Left", 20}, {"Top", 460}, {"Width", 130}, {"Height", 25},
+            {"Text", "parameter"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 5}}},
+          {Kind::Label,
+           {{"Name", "Unit1"}, {"Left", 290}, {"Top", 460}, {"Width", 75}, {"Height", 25},
+            {"Text", "unit"}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"Multiline", false}, {"TabIndex", 6}}},
+          {Kind::PushButton,
+           {{"Name", "PushButton1"}, {"Left", 135}, {"Top", 415}, {"Width", 171}, {"Height", 25},
+            {"Caption", "calculation"}, {"FontName", "Arial"}, {"FontSize", 14},
+            {"Default", false}, {"Cancel", false}, {"TabIndex", 7}},
+           on(&PropertyWindow::PushButton1_Action)},
+          {Kind::Line,
+           {{"Name", "Line1"}, {"X1", 20.0}, {"Y1", 560.0}, {"X2", 440.0}, {"Y2", 560.0},
+            {"LineColor", 0x000000}, {"Thickness", 1.0}, {"TabIndex", 8}}},
+          {Kind::GroupBox,
+           {{"Name", "GroupBox1"}, {"Left", 20}, {"Top", 110}, {"Width", 292}, {"Height", 95},
+            {"Caption", "Select Parameters"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"Italic", true}, {"TabIndex", 9}}},
+          {Kind::RadioButton,
+           {{"Name", "RadioButtonTP"}, {"InitialParent", "GroupBox1"}, {"Left", 40},
+            {"Top", 139}, {"Width", 250}, {"Height", 25},
+            {"Caption", " Temperature and Pressure"}, {"FontName", "Arial"}, {"FontSize", 14},
+            {"Value", false}, {"TabIndex", 0}},
+           on(&PropertyWindow::RadioButtonTP_Action)},
+          {Kind::RadioButton,
+           {{"Name", "RadioButtonTV"}, {"InitialParent", "GroupBox1"}, {"Left", 40},
+            {"Top", 169}, {"Width", 250}, {"Height", 25},
+            {"Caption", " Temperature and Molar Volume"}, {"FontName", "Arial"},
+            {"FontSize", 14}, {"Value", false}, {"TabIndex", 1}},
+           on(&PropertyWindow::RadioButtonTV_Action)},
+          {Kind::Label,
+           {{"Name", "Unit0"}, {"Left", 290}, {"Top", 360}, {"Width", 75}, {"Height", 25},
+            {"Text", "unit"}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"Multiline", false}, {"TabIndex", 12}}},
+          {Kind::Label,
+           {{"Name", "ResultPV"}, {"Left", 160}, {"Top", 460}, {"Width", 120}, {"Height", 25},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"Multiline", false}, {"TabIndex", 13}}},
+          {Kind::Rectangle,
+           {{"Name", "Rectangle1"}, {"Left", 20}, {"Top", 260}, {"Width", 330}, {"Height", 85},
+            {"BorderThickness", 1.0}, {"TopLeftColor", 0x000000},
+            {"BottomRightColor", 0x000000}, {"FillColor", 0xFFFFFF}, {"TabIndex", 14}}},
+          {Kind::Label,
+           {{"Name", "sat1"}, {"InitialParent", "Rectangle1"}, {"Left", 30}, {"Top", 265},
+            {"Width", 312}, {"Height", 40},
+            {"Text", "Saturation properties below critical point (304.1282 K)\r"
+                     "Limits to molar volumes:"},
+            {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000},
+            {"Multiline", true}, {"TabIndex", 0}}},
+          {Kind::Label,
+           {{"Name", "satliq"}, {"InitialParent", "Rectangle1"}, {"Left", 40}, {"Top", 300},
+            {"Width", 266}, {"Height", 20}, {"Text", "liquid"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"TextColor", 0xFF0000}, {"Multiline", false}, {"TabIndex", 1}}},
+          {Kind::Label,
+           {{"Name", "satvap"}, {"InitialParent", "Rectangle1"}, {"Left", 40}, {"Top", 320},
+            {"Width", 266}, {"Height", 20}, {"Text", "vapour"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"TextColor", 0xFF0000}, {"Multiline", false}, {"TabIndex", 2}}},
+          {Kind::Label,
+           {{"Name", "Temperature"}, {"Left", 20}, {"Top", 220}, {"Width", 119}, {"Height", 25},
+            {"Text", "Temperature"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 18}}},
+          {Kind::Label,
+           {{"Name", "StaticText1"}, {"Left", 275}, {"Top", 220}, {"Width", 80}, {"Height", 25},
+            {"Text", "Kelvin"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 19}}},
+          {Kind::GroupBox,
+           {{"Name", "GroupBox2"}, {"Left", 360}, {"Top", 180}, {"Width", 80}, {"Height", 65},
+            {"Caption", "unit"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
+            {"TabIndex", 20}}},
+          {Kind::RadioButton,
+           {{"Name", "Kelvin"}, {"InitialParent", "GroupBox2"}, {"Left", 367}, {"Top", 200},
+            {"Width", 70}, {"Height", 20}, {"Caption", " Kelvin"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
+           on(&PropertyWindow::Kelvin_Action)},
+          {Kind::RadioButton,
+           {{"Name", "Celsius"}, {"InitialParent", "GroupBox2"}, {"Left", 367}, {"Top", 220},
+            {"Width", 72}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
+           on(&PropertyWindow::Celsius_Action)},
+          {Kind::Label,
+           {{"Name", "Density1"}, {"Left", 160}, {"Top", 385}, {"Width", 280}, {"Height", 20},
+            {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 23}}},
+          {Kind::Label,
+           {{"Name", "Density2"}, {"Left", 160}, {"Top", 485}, {"Width", 280}, {"Height", 20},
+            {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 24}}},
+          {Kind::Label,
+           {{"Name", "warning"}, {"Left", 162}, {"Top", 515}, {"Width", 270}, {"Height", 35},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF0000},
+            {"Multiline", true}, {"TabIndex", 25}}},
+          {Kind::PushButton,
+           {{"Name", "calculate"}, {"Left", 30}, {"Top", 520}, {"Width", 105}, {"Height", 30},
+            {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 18},
+            {"Default", true}, {"Cancel", false}, {"TabIndex", 26}},
+           on(&PropertyWindow::calculate_Action)},
+          {Kind::Label,
+           {{"Name", "TextFunc2"}, {"Left", 20}, {"Top", 625}, {"Width", 145}, {"Height", 25},
+            {"Text", "Internal Energy"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 27}}},
+          {Kind::Label,
+           {{"Name", "Result"}, {"Left", 170}, {"Top", 570}, {"Width", 110}, {"Height", 25},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"Multiline", false}, {"TabIndex", 28}}},
+          {Kind::Label,
+           {{"Name", "StaticText11"}, {"Left", 290}, {"Top", 570}, {"Width", 59}, {"Height", 25},
+            {"Text", "J/mol"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 29}}},
+          {Kind::Label,
+           {{"Name", "TextFunc1"}, {"Left", 20}, {"Top", 570}, {"Width", 145}, {"Height", 25},
+            {"Text", "Internal Energy"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 30}}},
+          {Kind::Label,
+           {{"Name", "Result1"}, {"Left", 170}, {"Top", 625}, {"Width", 110}, {"Height", 25},
+            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+            {"Multiline", false}, {"TabIndex", 31}}},
+          {Kind::Label,
+           {{"Name", "StaticText12"}, {"Left", 289}, {"Top", 625}, {"Width", 59}, {"Height", 25},
+            {"Text", "J/mol"}, {"FontName", "Arial"}, {"FontSize", 16},
+            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 32}}},
+          {Kind::GroupBox,
+           {{"Name", "GroupBox3"}, {"Left", 355}, {"Top", 575}, {"Width", 80}, {"Height", 65},
+            {"Caption", "unit"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
+            {"TabIndex", 33}}},
+          {Kind::RadioButton,
+           {{"Name", "Jmol"}, {"InitialParent", "GroupBox3"}, {"Left", 362}, {"Top", 595},
+            {"Width", 770}, {"Height", 20}, {"Caption", " J/mol"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
+           on(&Thermo1::Jmol_Action)},
+          {Kind::RadioButton,
+           {{"Name", "kJkg"}, {"InitialParent", "GroupBox3"}, {"Left", 362}, {"Top", 615},
+            {"Width", 70}, {"Height", 20}, {"Caption", " kJ/kg"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
+           on(&Thermo1::kJkg_Action)},
+          {Kind::Label,
+           {{"Name", "StaticText13"}, {"Left", 40}, {"Top", 595}, {"Width", 287}, {"Height", 20},
+            {"Text", "reference state at triple point: U(liq) = 0"}, {"FontName", "Arial"},
+            {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", true}, {"TabIndex", 36}}},
+          {Kind::Label,
+           {{"Name", "StaticText14"}, {"Left", 40}, {"Top", 650}, {"Width", 330}, {"Height", 35},
+            {"Text", "reference state at 25 ˚C and 0.1 MPa: U = -285831.8  J/mol\r"
+                     "Robie et al. (1979)"},
+            {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000},
+            {"Multiline", true}, {"TabIndex", 37}}},
+          {Kind::Canvas,
+           {{"Name", "CanvasEnergy"}, {"Left", 30}, {"Top", 55}, {"Width", 220}, {"Height", 49},
+            {"LockLeft", true}, {"LockTop", true}, {"AllowFocus", false}, {"TabIndex", 38}},
+           nullptr, &Pictures::energy1},
+          {Kind::Canvas,
+           {{"Name", "CanvasEnthalpy"}, {"Left", 31}, {"Top", 55}, {"Width", 336}, {"Height", 49},
+            {"LockLeft", true}, {"LockTop", true}, {"AllowFocus", false}, {"TabIndex", 39}},
+           nullptr, &Pictures::enthalpy1},
+          {Kind::Canvas,
+           {{"Name", "CanvasEntropy"}, {"Left", 32}, {"Top", 55}, {"Width", 296}, {"Height", 47},
+            {"LockLeft", true}, {"LockTop", true}, {"AllowFocus", false}, {"TabIndex", 40}},
+           nullptr, &Pictures::entropy1},
+          {Kind::Canvas,
+           {{"Name", "CanvasHelmholtz"}, {"Left", 34}, {"Top", 55}, {"Width", 198}, {"Height", 41},
+            {"LockLeft", true}, {"LockTop", true}, {"AllowFocus", false}, {"TabIndex", 41}},
+           nullptr, &Pictures::helmholtz1},
+          {Kind::Canvas,
+           {{"Name", "CanvasGibbs"}, {"Left", 35}, {"Top", 55}, {"Width", 83}, {"Height", 41},
+            {"LockLeft", true}, {"LockTop", true}, {"AllowFocus", false}, {"TabIndex", 42}},
+           nullptr, &Pictures::gibbs1},
+      }};
+  return def;
+}
+
+// The function whose heading the window shows: its last set-up. None before
+// the first set-up.
+const Thermo1::EnergyFunction* Thermo1::ShownFunction() const {
+  const QString heading = Definition()->text();
+  for (const EnergyFunction& f : kFunctions)
+    if (heading == QString::fromUtf8(f.heading)) return &f;
+  return nullptr;
+}
+
+// Both unit labels name the unit of the selected button for the function
+// shown (the entropy per kelvin).
+void Thermo1::ShowUnitWords(const EnergyFunction* shown) {
+  const bool specific = kJkg()->isChecked();
+  const char* word = specific ? (shown ? shown->specificUnit : kSpecificUnit)
+                              : (shown ? shown->molarUnit : kMolarUnit);
+  StaticText11()->setText(QString::fromUtf8(word));
+  StaticText12()->setText(QString::fromUtf8(word));
+}
+
+void Thermo1::Event_Activate() {
+  Result()->setText(QString());
+  Result1()->setText(QString());
+  for (const EnergyFunction& f : kFunctions) {
+    if (Globals::WindowChoice != f.choice) continue;
+    Definition()->setText(QString::fromUtf8(f.heading));
+    for (const EnergyFunction& other : kFunctions)
+      (this->*other.canvas)()->setVisible(&other == &f);
+    TextFunc1()->setText(QString::fromUtf8(f.name));
+    StaticText13()->setText(QString::fromUtf8(f.scaleReference));
+    TextFunc2()->setText(QString::fromUtf8(f.name));
+    StaticText14()->setText(QString::fromUtf8(f.standardReference));
+    ShowUnitWords(&f);
+  }
+}
+
+// Results of the function shown, at the completed state, in the selected
+// unit: on the equation's own scale, and shifted to the standard value (the
+// shift added per mole, before the division by the molar mass). Before the
+// first set-up no function is shown and nothing is computed.
+void Thermo1::ComputeResults() {
+  const EnergyFunction* f = ShownFunction();
+  if (!f) return;
+  double shift = f->standardValue;
+  if (f->subtractsStandardState)
+    shift -= f->function(StandardStateTemperature, StandardStateVolume);
+  const double x = f->function(Globals::TempKelvin, Globals::MolarVol);
+  if (Jmol()->isChecked()) {
+    Result()->setText(Gui::NumberText(x));
+    Result1()->setText(Gui::NumberText(shift + x));
+  }
+  if (kJkg()->isChecked()) {
+    Result()->setText(Gui::NumberText(x / Globals::MolarMass));
+    Result1()->setText(Gui::NumberText((shift + x) / Globals::MolarMass));
+  }
+}
+
+// Rewrites the unit labels and rescales the shown numbers from their text;
+// both lines go by the first: a first line of 0 (or none) empties both.
+void Thermo1::SwitchUnit(bool specific) {
+  ShowUnitWords(ShownFunction());
+  const auto rescaled = [specific](double r) {
+    return specific ? r / Globals::MolarMass : Globals::MolarMass * r;
+  };
+  const double r = Gui::TextNumber(Result()->text());
+  if (r != 0) {
+    Result()->setText(Gui::NumberText(rescaled(r)));
+    Result1()->setText(Gui::NumberText(rescaled(Gui::TextNumber(Result1()->text()))));
+  } else {
+    Result()->setText(QString());
+    Result1()->setText(QString());
+  }
+}
+
+void Thermo1::Jmol_Action() {
+  if (Jmol()->isChecked()) SwitchUnit(false);
+}
+
+void Thermo1::kJkg_Action() {
+  if (kJkg()->isChecked()) SwitchUnit(true);
+}
