@@ -13,6 +13,7 @@
 #include "windows/properties/Thermo2.h"
 #include "windows/properties/Thermo3.h"
 #include "windows/phase/BubbleDewPoint.h"
+#include "windows/phase/LiquidVapourEq.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ void OpenBubbleDewPoint() {
   Gui::ShowWindow(Windows::BubbleDewPoint());
 }
 
-// The liquid-vapour window is not part of the calculator yet: choosing it
-// opens nothing.
-void OpenLiquidVapourEq() {}
+void OpenLiquidVapourEq() {
+  Gui::ShowWindow(Windows::LiquidVapourEq());
+}
 
 constexpr std::int64_t kNoChoice = 0;
 

@@ -1,7 +1,6 @@
-// Cost of one fugacity-equality search as one press of the homogenization
-// window runs it: both start points evaluated by Function_LV, then the
-// full-step search (and, for comparison, the liquid-vapour window's half-step
-// form at a temperature).
+// Cost of one fugacity-equality search as one press runs it: both start
+// points evaluated by Function_LV, then the full-step search of the
+// homogenization window or the half-step search of the liquid-vapour window.
 #include <benchmark/benchmark.h>
 
 #include "eos/FugacityEqualitySearch.h"
@@ -52,5 +51,9 @@ BENCHMARK_CAPTURE(BM_PressureSearch, 303.6K, 303.6)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(BM_TemperatureSearch, 3MPa, 3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TemperatureSearch, 7.3340076MPa, 7.3340076)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HalfStepPressureSearch, 250K, 250.0)->Unit(benchmark::kMillisecond);
+// Just above the triple point, and close to the critical point, where the
+// half-step search finds no liquid and fails.
+BENCHMARK_CAPTURE(BM_HalfStepPressureSearch, 216.6K, 216.6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HalfStepPressureSearch, 303.6K, 303.6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

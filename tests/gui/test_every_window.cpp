@@ -33,6 +33,7 @@
 #include "app/Selection.h"
 #include "app/Start.h"
 #include "windows/phase/BubbleDewPoint.h"
+#include "windows/phase/LiquidVapourEq.h"
 #include "windows/phase/Saturations.h"
 #include "windows/properties/FugacityWindow.h"
 #include "windows/properties/Thermo1.h"
@@ -72,6 +73,7 @@ const AppWindow kWindows[] = {
     {"Thermo1", [] { Globals::WindowChoice = 3; return static_cast<Gui::BuiltWindow*>(Windows::Thermo1()); }},
     {"Thermo2", Open<&Windows::Thermo2>},
     {"Thermo3", Open<&Windows::Thermo3>},
+    {"LiquidVapourEq", Open<&Windows::LiquidVapourEq>},
 };
 
 // A window's whole run may take this long; beyond it the run counts as hung.

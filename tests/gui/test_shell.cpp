@@ -401,8 +401,8 @@ void ShellTest::procedures_data() {
   QTest::newRow("Temperatures") << "Temperatures" << keep << keep << "Temperatures CO2";
   QTest::newRow("Fugacities") << "Fugacities" << keep << keep << "Fugacities CO2";
   QTest::newRow("Homogenisation") << "Homogenisation" << keep << keep << "Bubble-Dew point";
-  // The liquid-vapour window is not part of the calculator yet: its row opens nothing.
-  QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep << "";
+  QTest::newRow("LiquidVapour") << "LiquidVapour" << keep << keep
+                                << "Liquid Vapour Equilibrium";
   QTest::newRow("InternalEnergy") << "InternalEnergy" << 1 << 1 << "Thermodynamics CO2";
   QTest::newRow("Enthalpy") << "Enthalpy" << 2 << 2 << "Thermodynamics CO2";
   QTest::newRow("Entropy") << "Entropy" << 3 << 3 << "Thermodynamics CO2";
