@@ -31,7 +31,6 @@ const QString kInputWarning =
 const QString kSelectMethod = QStringLiteral("warning: select a method");
 
 // The widest number display: seven digits, a sign, the point and an exponent.
-const QString kWidestNumber = QStringLiteral("-1.234568e+07");
 
 QList<QLabel*> Results(LiquidVapourEq* w) {
   return {w->Answer(), w->MolarV1(), w->MolarV2(), w->Dens1(), w->Dens2(), w->frac1(),
@@ -53,10 +52,8 @@ double Relative(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 
 }  // namespace
 
-class LiquidVapourTest : public QObject {
+class LiquidVapourTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
-
-  Gui::Test::ErrorLog errors_;
 
   LiquidVapourEq* open() {
     LiquidVapourEq* w = Windows::LiquidVapourEq();
@@ -114,16 +111,6 @@ class LiquidVapourTest : public QObject {
   }
 
  private slots:
-  void init() {
-    Globals::InitSharedState();
-    errors_.clear();
-  }
-
-  void cleanup() {
-    Gui::Test::CloseAllWindows();
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.text()));
-  }
-
   void buildsWithItsLayout() {
     LiquidVapourEq* w = Windows::LiquidVapourEq();
     QVERIFY(w->isVisible());
@@ -575,7 +562,7 @@ class LiquidVapourTest : public QObject {
     QVERIFY(!Gui::Test::RenderToPng(w, "liquid_vapour").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
     TypeInto(w->DataEntryV(), "0.0001234567");  // the longest density hint
-    for (QLabel* l : Results(w)) l->setText(kWidestNumber);
+    for (QLabel* l : Results(w)) l->setText(Gui::Test::kWidestNumber);
     // A saturation pressure lies between the triple-point and the critical one.
     w->Answer()->setText("0.5181447");
     w->nummerTh()->setText("-56.55799");  // the widest Th: seven digits and a sign
