@@ -103,6 +103,8 @@ class ListBox : public QTreeWidget {
 
 // Text colour (0x00RRGGBB) and text size (pixels, one per point) of a label or
 // text field, as handlers change them at run time.
+constexpr std::uint32_t Black = 0x000000;  // results
+constexpr std::uint32_t Red = 0xFF0000;    // warnings and failed results
 void setTextColor(QWidget* w, std::uint32_t rgb);
 std::uint32_t textColor(const QWidget* w);
 void setTextSize(QWidget* w, double size);

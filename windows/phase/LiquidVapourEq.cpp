@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kRed = 0xFF0000;
-
 const QString kSelectMethod = QStringLiteral("warning: select a method");
 const QString kError = QStringLiteral("error");
 const QString kNoSolution = QStringLiteral("no solution");
@@ -267,10 +264,10 @@ void LiquidVapourEq::calTh_Action() {
   const double vm = Gui::TextNumber(DataEntryV()->text());
   const double th = Globals::SaturationTV(vm);
   if (th > 0) {
-    Gui::setTextColor(nummerTh(), kBlack);
+    Gui::setTextColor(nummerTh(), Gui::Black);
     nummerTh()->setText(Gui::NumberText(th - Globals::CelsiusOffset));
   } else {
-    Gui::setTextColor(nummerTh(), kRed);
+    Gui::setTextColor(nummerTh(), Gui::Red);
     nummerTh()->setText(kError);
   }
 }
@@ -300,11 +297,11 @@ void LiquidVapourEq::calculate_Action() {
 
   const std::optional<Coexistence> c = method->solve(*t);
   if (!c) {
-    Gui::setTextColor(Answer(), kRed);
+    Gui::setTextColor(Answer(), Gui::Red);
     Answer()->setText(kNoSolution);
     return;
   }
-  Gui::setTextColor(Answer(), kBlack);
+  Gui::setTextColor(Answer(), Gui::Black);
   Answer()->setText(Gui::NumberText(c->pressure));
   MolarV1()->setText(Gui::NumberText(c->liquidVolume));
   MolarV2()->setText(Gui::NumberText(c->vapourVolume));
@@ -315,11 +312,11 @@ void LiquidVapourEq::calculate_Action() {
     // as computed, also where it leaves 0 to 1.
     const double x = c->liquidVolume * (vm - c->vapourVolume) /
                      (vm * (c->liquidVolume - c->vapourVolume));
-    Gui::setTextColor(frac1(), kBlack);
+    Gui::setTextColor(frac1(), Gui::Black);
     frac1()->setText(Gui::NumberText(x));
     frac2()->setText(Gui::NumberText(1 - x));
   } else {
-    Gui::setTextColor(frac1(), kRed);
+    Gui::setTextColor(frac1(), Gui::Red);
     frac1()->setText(kError);
   }
 }

@@ -153,11 +153,11 @@ void PressuresWindow::calculate_Action() {
   }
   if (Globals::MolarVol >= kSmallestMolarVolume && Globals::TempKelvin >= kLowestTemperature) {
     Globals::PresMPa = Globals::Span_Pressure(Globals::TempKelvin, Globals::MolarVol);
-    Gui::setTextColor(Result(), 0x000000);
+    Gui::setTextColor(Result(), Gui::Black);
     Gui::setTextSize(Result(), 16);
     Result()->setText(Gui::NumberText(Globals::PresMPa));
   } else {
-    Gui::setTextColor(Result(), 0xFF0000);
+    Gui::setTextColor(Result(), Gui::Red);
     Gui::setTextSize(Result(), 14);
     Result()->setText(QStringLiteral("no result"));
   }
