@@ -53,8 +53,7 @@ EqualitySearchResult Search(const SecantForm& form, const PhaseFunction& f,
   // they lie.
   const auto secondPoint = [&](PhaseValue at) {
     double step = x - x0;
-    const bool found =
-        HalveTowards(x0, x, step, at, [&](double) { return f(x); });
+    const bool found = HalveTowards(x0, x, step, at, [&](double) { return f(x); });
     f1 = at.value;
     return found;
   };
@@ -114,30 +113,25 @@ PhaseFunction FunctionLVOfTemperature(double p) {
   return [p](double T) { return FunctionLVAt(T, p); };
 }
 
+namespace {
+
+// Both start points evaluated, the first one first.
+EqualitySearchStart StartFrom(const PhaseFunction& f, double x0, double x1) {
+  const PhaseValue first = f(x0);
+  const PhaseValue second = f(x1);
+  return {x0, first.value, x1, second.value, first.bothPhases, second.bothPhases};
+}
+
+}  // namespace
+
 EqualitySearchStart PressureSearchStart(double T) {
-  EqualitySearchStart s;
-  s.x0 = SaturationP(T);
-  const PhaseValue first = FunctionLVAt(T, s.x0);
-  s.x1 = PressureStartFactor * s.x0;
-  const PhaseValue second = FunctionLVAt(T, s.x1);
-  s.f0 = first.value;
-  s.phases0 = first.bothPhases;
-  s.f1 = second.value;
-  s.phases1 = second.bothPhases;
-  return s;
+  const double p0 = SaturationP(T);
+  return StartFrom(FunctionLVOfPressure(T), p0, PressureStartFactor * p0);
 }
 
 EqualitySearchStart TemperatureSearchStart(double p) {
-  EqualitySearchStart s;
-  s.x0 = SaturationT(p);
-  const PhaseValue first = FunctionLVAt(s.x0, p);
-  s.x1 = s.x0 - TemperatureStartOffset;
-  const PhaseValue second = FunctionLVAt(s.x1, p);
-  s.f0 = first.value;
-  s.phases0 = first.bothPhases;
-  s.f1 = second.value;
-  s.phases1 = second.bothPhases;
-  return s;
+  const double T0 = SaturationT(p);
+  return StartFrom(FunctionLVOfTemperature(p), T0, T0 - TemperatureStartOffset);
 }
 
 EqualitySearchResult FullStepEqualitySearch(const PhaseFunction& f,

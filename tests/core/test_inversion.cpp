@@ -34,7 +34,7 @@ struct SearchRun {
 };
 
 SearchRun RunSearch(SecantVariant variant, const std::function<double(double)>& f, double x1,
-                    double x2) {
+                    double x2, const RootTest& isRoot = nullptr) {
   SearchRun run;
   YieldCounter counter;
   run.result = HalfStepSecant(
@@ -43,7 +43,7 @@ SearchRun RunSearch(SecantVariant variant, const std::function<double(double)>& 
         run.points.push_back(x);
         return f(x);
       },
-      x1, x2);
+      x1, x2, isRoot);
   run.passes = counter.Count();
   return run;
 }
@@ -51,17 +51,7 @@ SearchRun RunSearch(SecantVariant variant, const std::function<double(double)>& 
 // As RunSearch, with the root test |f| <= 1e-9.
 SearchRun RunSearchWithRootTest(SecantVariant variant, const std::function<double(double)>& f,
                                 double x1, double x2) {
-  SearchRun run;
-  YieldCounter counter;
-  run.result = HalfStepSecant(
-      variant,
-      [&](double x) {
-        run.points.push_back(x);
-        return f(x);
-      },
-      x1, x2, [](double, double fx) { return std::fabs(fx) <= 1e-9; });
-  run.passes = counter.Count();
-  return run;
+  return RunSearch(variant, f, x1, x2, [](double, double fx) { return std::fabs(fx) <= 1e-9; });
 }
 
 double Flat(double) { return 1.0; }
