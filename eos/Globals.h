@@ -68,16 +68,17 @@ double Span_Temperature(double p, double Vm, double Tstart); // K
 // above the saturation pressure (a liquid), else the saturated vapour volume
 // plus `offset` (a vapour). Beyond it, by `supercritical`: IdealGas, R T / p,
 // above the critical temperature (at it the saturation curve still decides);
-// CriticalMolarVolume at and above it.
-enum class SupercriticalStart { IdealGas, CriticalMolarVolume };
+// CriticalVolume, the critical molar volume, at and above it.
+enum class SupercriticalStart { IdealGas, CriticalVolume };
 double VolumeSearchStart(double T, double p, double offset, SupercriticalStart supercritical);
 
 // ---- Auxiliary saturation correlations ---------------------------------------------
 double SaturationP(double T);                        // MPa
 double SaturationV(std::int64_t phase, double T);    // cm3/mol; phase 0 vapour, 1 liquid
-// Literal search from 152.0641 K and 216.592 K, kept as it is for the starts
-// it gives: below the triple-point pressure and for huge pressures it ends on a
-// point that is no root, just below the critical pressure on the continuation.
+// The search from 152.0641 K and 216.592 K with its step test alone, kept so
+// for the starts it gives: below the triple-point pressure and for huge
+// pressures it ends on a point that is no root, just below the critical
+// pressure on the root of the continuation above the critical temperature.
 double SaturationT(double p);                        // K
 // The root of the vapour-pressure equation on the curve (216.592 to 304.1282 K)
 // for a pressure from SaturationP(216.592) up to the critical pressure (304.1282 K

@@ -37,7 +37,7 @@ double Span_Temperature(double p, double Vm, double Tstart) {
 double VolumeSearchStart(double T, double p, double offset, SupercriticalStart supercritical) {
   if (supercritical == SupercriticalStart::IdealGas && T > CriticalTemperature)
     return GasConstant * T / p;
-  if (supercritical == SupercriticalStart::CriticalMolarVolume && T >= CriticalTemperature)
+  if (supercritical == SupercriticalStart::CriticalVolume && T >= CriticalTemperature)
     return CriticalMolarVolume;
   return p > SaturationP(T) ? SaturationV(1, T) - offset : SaturationV(0, T) + offset;
 }

@@ -78,14 +78,12 @@ double SaturationTOnCurve(double p) {
   const auto isRoot = [p](double, double residual) {
     return std::fabs(residual) <= SaturationResidualBound * p;
   };
-  const auto onCurve = [](double T) { return InSaturationRange(T); };
-
   const double T = SaturationT(p);
-  if (onCurve(T) && isRoot(T, f(T))) return T;
+  if (InSaturationRange(T) && isRoot(T, f(T))) return T;
   if (!(p >= SaturationP(TriplePointTemperature) && p <= CriticalPressure)) return 0;
-  const double onCurveT = HalfStepSecant(SecantVariant::SaturationTemperatureOnCurve, f,
-                                         TriplePointTemperature, CriticalTemperature, isRoot);
-  return onCurve(onCurveT) ? onCurveT : 0;
+  const double onCurve = HalfStepSecant(SecantVariant::SaturationTemperatureOnCurve, f,
+                                        TriplePointTemperature, CriticalTemperature, isRoot);
+  return InSaturationRange(onCurve) ? onCurve : 0;
 }
 
 double SaturationTV(double Vm) {

@@ -271,7 +271,7 @@ TEST(SpanVolume, NegativeStartFails) {
 // Start of the property windows' completion: 94.11846 at and above the
 // critical temperature, the saturated volume -/+ 0.2 below it.
 double CompletionStart(double T, double p) {
-  return VolumeSearchStart(T, p, 0.2, SupercriticalStart::CriticalMolarVolume);
+  return VolumeSearchStart(T, p, 0.2, SupercriticalStart::CriticalVolume);
 }
 
 // |p - Span_Pressure(T, Vm)| within 1e-9 (|p| + R T / Vm).
@@ -377,13 +377,13 @@ TEST(VolumeSearchStart, FromTheSaturationCurveOrTheSupercriticalRule) {
   const double liquid = SaturationV(1, 250), vapour = SaturationV(0, 250);
   const double saturation = SaturationP(250);
   for (SupercriticalStart rule :
-       {SupercriticalStart::IdealGas, SupercriticalStart::CriticalMolarVolume}) {
+       {SupercriticalStart::IdealGas, SupercriticalStart::CriticalVolume}) {
     EXPECT_EQ(VolumeSearchStart(250, 2 * saturation, 0.2, rule), liquid - 0.2);
     EXPECT_EQ(VolumeSearchStart(250, saturation, 1, rule), vapour + 1);  // at it: the vapour
     EXPECT_EQ(VolumeSearchStart(250, 0.5 * saturation, 1, rule), vapour + 1);
   }
   EXPECT_EQ(VolumeSearchStart(350, 10, 1, SupercriticalStart::IdealGas), GasConstant * 350 / 10.0);
-  EXPECT_EQ(VolumeSearchStart(350, 10, 0.2, SupercriticalStart::CriticalMolarVolume),
+  EXPECT_EQ(VolumeSearchStart(350, 10, 0.2, SupercriticalStart::CriticalVolume),
             CriticalMolarVolume);
   // At the critical temperature the ideal-gas rule still takes the curve's
   // volume, where both phases meet; the critical-volume rule takes its own.
@@ -392,7 +392,7 @@ TEST(VolumeSearchStart, FromTheSaturationCurveOrTheSupercriticalRule) {
   EXPECT_EQ(VolumeSearchStart(CriticalTemperature, 7, 1, SupercriticalStart::IdealGas),
             CriticalMolarVolume + 1);
   EXPECT_EQ(VolumeSearchStart(CriticalTemperature, 8, 0.2,
-                              SupercriticalStart::CriticalMolarVolume),
+                              SupercriticalStart::CriticalVolume),
             CriticalMolarVolume);
 }
 

@@ -182,7 +182,7 @@ void PropertyWindow::PushButton1_Action() {
     // The start decides which root the search finds: below the critical
     // temperature the liquid one above the saturation pressure, else the vapour.
     const double start = Globals::VolumeSearchStart(
-        t, Globals::PresMPa, kSearchStartOffset, Globals::SupercriticalStart::CriticalMolarVolume);
+        t, Globals::PresMPa, kSearchStartOffset, Globals::SupercriticalStart::CriticalVolume);
     Globals::MolarVol = Globals::Span_Volume(t, Globals::PresMPa, start);
     ResultPV()->setText(Gui::NumberText(Globals::MolarVol));
     Density2()->setText(Globals::MolarVol > 0
