@@ -11,12 +11,14 @@
 
 namespace Globals {
 
-// One evaluation of the function to zero: its value and whether both phases
-// exist at the point evaluated. A value of 0 alone cannot tell a root from a
-// missing phase; the flag can.
+// One evaluation of the function to zero: its value, whether both phases
+// exist at the point evaluated, and the largest |value| that counts as a
+// root there. A value of 0 alone cannot tell a root from a missing phase; the
+// flag can.
 struct PhaseValue {
   double value = 0;
   bool bothPhases = false;
+  double rootBound = std::numeric_limits<double>::infinity();
 };
 using PhaseFunction = std::function<PhaseValue(double)>;
 
@@ -24,14 +26,19 @@ using PhaseFunction = std::function<PhaseValue(double)>;
 // pressure in MPa), and along the temperature at the pressure p (the point is
 // a temperature in K). Both phases count as found when both arguments are
 // positive and Function_LV left a positive molar volume in elements 0 and 1
-// of MolarVolumes.
+// of MolarVolumes. A root has equal fugacities to EqualityRootBound of the
+// pressure.
 PhaseFunction FunctionLVOfPressure(double T);
 PhaseFunction FunctionLVOfTemperature(double p);
 
-// The two start points and their values: x0 the previous, x1 the current.
+constexpr double EqualityRootBound = 1e-9;
+
+// The two start points and their values: x0 the previous, x1 the current,
+// and whether both phases exist at each.
 struct EqualitySearchStart {
   double x0 = 0, f0 = 0;
   double x1 = 0, f1 = 0;
+  bool phases0 = true, phases1 = true;
 };
 
 // Start points of the search for a pressure at the temperature T:
@@ -45,6 +52,7 @@ constexpr double PressureStartFactor = 0.999;
 constexpr double TemperatureStartOffset = 0.01;   // K
 
 constexpr int EqualitySearchLastPass = 1000;      // passes 0 to 1000
+constexpr int EqualitySearchHalvings = 30;        // per pass, towards a point with both phases
 constexpr double EqualitySearchTolerance = 1e-12; // bound of |step / x|
 constexpr double EqualitySearchStepLimit = 1e300; // a longer step diverges
 
@@ -67,13 +75,21 @@ EqualitySearchResult HalfStepEqualitySearch(const PhaseFunction& f,
 // Both forms share these rules. A pass takes the secant step (0 when the two
 // latest values are equal), moves to the new point and evaluates it; then
 // - a step longer than EqualitySearchStepLimit (or not a number) fails;
+// - where a phase is missing the value means nothing: the step is halved, the
+//   new point moved back to the middle between it and the previous point (and
+//   its evaluation point recomputed by the limit rule) and evaluated again, up
+//   to EqualitySearchHalvings times in the pass; still missing, the search
+//   fails. Halvings are no passes;
 // - an exact 0 at the point itself (not one evaluated half a step back) with
 //   both phases found, at a positive point, is a root: found, in this pass;
-// - a relative step below EqualitySearchTolerance ends the search, found
-//   only when that step is not exactly 0, the point is positive and both
-//   phases were found at the last evaluation (a 0 from a missing phase makes
-//   the next step 0, so such a search ends within a pass);
+// - a relative step below EqualitySearchTolerance (0 included) is found when
+//   the step is not 0, the point is positive and the last value is within its
+//   rootBound; otherwise the search goes on from this point with a fresh
+//   second point at the distance of the two start points, evaluated and
+//   halved towards this point like the second start;
 // - otherwise the pass ends at Globals::Yield() and the next one begins.
-// After pass EqualitySearchLastPass the search has failed.
+// After pass EqualitySearchLastPass the search has failed. The second start
+// point lacking a phase is halved towards the first before the first pass; the
+// first start point lacking one fails the search at once (pass 0).
 
 }  // namespace Globals

@@ -59,13 +59,31 @@ double Span_Sound(double T, double Vm);                    // m/s
 double Span_JouleThomson(double T, double Vm);             // K/MPa
 
 // ---- Inversions of the equation of state (0 when the search fails) --------------
+// A root is a point where the pressure misses p by at most 1e-9 (|p| + R T / Vm).
 double Span_Volume(double T, double p, double Vstart);       // cm3/mol
 double Span_Temperature(double p, double Vm, double Tstart); // K
+
+// Start of a molar-volume search at (T, p), which decides the root found.
+// Below the critical temperature: the saturated liquid volume less `offset`
+// above the saturation pressure (a liquid), else the saturated vapour volume
+// plus `offset` (a vapour). Beyond it, by `supercritical`: IdealGas, R T / p,
+// above the critical temperature (at it the saturation curve still decides);
+// CriticalVolume, the critical molar volume, at and above it.
+enum class SupercriticalStart { IdealGas, CriticalVolume };
+double VolumeSearchStart(double T, double p, double offset, SupercriticalStart supercritical);
 
 // ---- Auxiliary saturation correlations ---------------------------------------------
 double SaturationP(double T);                        // MPa
 double SaturationV(std::int64_t phase, double T);    // cm3/mol; phase 0 vapour, 1 liquid
+// The search from 152.0641 K and 216.592 K with its step test alone, kept so
+// for the starts it gives: below the triple-point pressure and for huge
+// pressures it ends on a point that is no root, just below the critical
+// pressure on the root of the continuation above the critical temperature.
 double SaturationT(double p);                        // K
+// The root of the vapour-pressure equation on the curve (216.592 to 304.1282 K)
+// for a pressure from SaturationP(216.592) up to the critical pressure (304.1282 K
+// exactly at 7.3773 MPa), or 0: the saturation temperature to show.
+double SaturationTOnCurve(double p);                 // K
 double SaturationTV(double Vm);                      // K
 
 // ---- Liquid-vapour fugacity difference ------------------------------------------------

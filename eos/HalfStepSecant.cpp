@@ -15,20 +15,30 @@ bool ChoosesByMagnitude(SecantVariant variant) {
 }  // namespace
 
 double HalfStepSecant(SecantVariant variant, const std::function<double(double)>& f,
-                      double x1, double x2) {
-  const bool bounded = variant == SecantVariant::SaturationVolume;
+                      double x1, double x2, const RootTest& isRoot) {
+  const bool bounded = variant == SecantVariant::SaturationVolume ||
+                       variant == SecantVariant::SaturationTemperatureOnCurve;
 
-  const double fp0 = f(x1);
-  const double f0 = f(x2);
-  double x = x2, fx = f0;   // current point
-  double xp = x1, fp = fp0; // previous point
-  if (ChoosesByMagnitude(variant) && std::fabs(f0) > std::fabs(fp0)) {
-    x = x1;
-    fx = fp0;
-    xp = x2;
-    fp = f0;
-  }
-  double s = (x - xp) / 2;
+  double x = 0, fx = 0;   // current point
+  double xp = 0, fp = 0;  // previous point
+  double s = 0;
+  // The current and the previous point from two evaluated points, and the
+  // first step's fallback size.
+  const auto begin = [&](double a, double fa, double b, double fb) {
+    x = b;
+    fx = fb;
+    xp = a;
+    fp = fa;
+    if (ChoosesByMagnitude(variant) && std::fabs(fb) > std::fabs(fa)) {
+      x = a;
+      fx = fa;
+      xp = b;
+      fp = fb;
+    }
+    s = (x - xp) / 2;
+  };
+  const double fx1 = f(x1);
+  begin(x1, fx1, x2, f(x2));
 
   for (int pass = 0; pass < SecantMaxPasses; ++pass) {
     Yield();
@@ -63,7 +73,12 @@ double HalfStepSecant(SecantVariant variant, const std::function<double(double)>
     // A step beyond the limit, or one that is not a number (f exactly 0 at
     // both points gives 0/0), ends the search as failed.
     if (!(std::fabs(s) <= SecantStepLimit)) return 0;
-    if (std::fabs(s / x) < SecantTolerance || fx == 0) return x;
+    if (std::fabs(s / x) < SecantTolerance || fx == 0) {
+      if (!isRoot || isRoot(x, fx)) return x;
+      // Not a root: start afresh from this point, as from the first start.
+      const double fresh = x + (x2 - x1);
+      begin(x, fx, fresh, f(fresh));
+    }
   }
   return 0;
 }

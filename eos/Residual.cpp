@@ -3,7 +3,7 @@
 //
 // Every term is written as n * U(delta) * V(tau) * W(delta, tau) and its six
 // contributions follow from the derivatives of the three factors. Each call
-// evaluates all six quantities of all 42 terms and returns the selected one.
+// evaluates the selected quantity of all 42 terms.
 #include <cmath>
 
 #include "eos/Globals.h"
@@ -30,19 +30,41 @@ constexpr Factor2 kUnit2{1, 0, 0, 0, 0, 0};
 
 enum Quantity { kPhi, kPhiT, kPhiTT, kPhiD, kPhiDD, kPhiDT, kQuantityCount };
 
-// x^k with its derivatives k x^(k-1) and k (k-1) x^(k-2).
-Factor1 PowerFactor(double x, double k) {
-  return {std::pow(x, k), k * std::pow(x, k - 1), k * (k - 1) * std::pow(x, k - 2)};
+// The highest derivative of the one-variable factors in delta and in tau that
+// a quantity needs; derivatives above it are left 0, the others computed as
+// always, so every quantity keeps its value to the last bit while a pressure
+// (d/ddelta only) skips most powers.
+struct Orders {
+  int delta, tau;
+};
+
+Orders OrdersOf(std::int64_t selector) {
+  switch (selector) {
+    case kPhiT: return {0, 1};
+    case kPhiTT: return {0, 2};
+    case kPhiD: return {1, 0};
+    case kPhiDD: return {2, 0};
+    case kPhiDT: return {1, 1};
+    default: return {0, 0};
+  }
 }
 
-// delta^d exp(-delta^c) with its derivatives in delta.
-Factor1 ExponentialFactor(double delta, double d, double c) {
+// x^k with its derivatives k x^(k-1) and k (k-1) x^(k-2), up to `order`.
+Factor1 PowerFactor(double x, double k, int order) {
+  return {std::pow(x, k), order >= 1 ? k * std::pow(x, k - 1) : 0,
+          order >= 2 ? k * (k - 1) * std::pow(x, k - 2) : 0};
+}
+
+// delta^d exp(-delta^c) with its derivatives in delta, up to `order`.
+Factor1 ExponentialFactor(double delta, double d, double c, int order) {
   const double e = std::exp(-std::pow(delta, c));
   return {std::pow(delta, d) * e,
-          (d * std::pow(delta, d - 1) - c * std::pow(delta, c + d - 1)) * e,
-          (d * (d - 1) * std::pow(delta, d - 2) - c * (c + 2 * d - 1) * std::pow(delta, c + d - 2) +
-           c * c * std::pow(delta, 2 * c + d - 2)) *
-              e};
+          order >= 1 ? (d * std::pow(delta, d - 1) - c * std::pow(delta, c + d - 1)) * e : 0,
+          order >= 2 ? (d * (d - 1) * std::pow(delta, d - 2) -
+                        c * (c + 2 * d - 1) * std::pow(delta, c + d - 2) +
+                        c * c * std::pow(delta, 2 * c + d - 2)) *
+                           e
+                     : 0};
 }
 
 // exp(-alpha (delta - eps)^2 - beta (tau - gamma)^2) with its derivatives.
@@ -128,16 +150,20 @@ void AddTerm(double (&sum)[kQuantityCount], double n, const Factor1& U, const Fa
 double Span_Residual(std::int64_t selector, double tau, double delta) {
   if (!(tau > 0 && delta > 0)) return 0;
 
+  // Only the selected quantity is returned: the other sums may use
+  // derivatives left 0 and mean nothing.
+  const Orders o = OrdersOf(selector);
   double sum[kQuantityCount] = {0, 0, 0, 0, 0, 0};
   int i = 1;
   for (; i < rc::FirstExponential; ++i)
-    AddTerm(sum, rc::n[i], PowerFactor(delta, rc::d[i]), PowerFactor(tau, rc::t[i]), kUnit2);
+    AddTerm(sum, rc::n[i], PowerFactor(delta, rc::d[i], o.delta),
+            PowerFactor(tau, rc::t[i], o.tau), kUnit2);
   for (; i < rc::FirstGaussian; ++i)
-    AddTerm(sum, rc::n[i], ExponentialFactor(delta, rc::d[i], rc::c[i]), PowerFactor(tau, rc::t[i]),
-            kUnit2);
+    AddTerm(sum, rc::n[i], ExponentialFactor(delta, rc::d[i], rc::c[i], o.delta),
+            PowerFactor(tau, rc::t[i], o.tau), kUnit2);
   for (; i < rc::FirstNonAnalytic; ++i)
-    AddTerm(sum, rc::n[i], PowerFactor(delta, rc::d[i]), PowerFactor(tau, rc::t[i]),
-            GaussianFactor(i - rc::FirstGaussian, tau, delta));
+    AddTerm(sum, rc::n[i], PowerFactor(delta, rc::d[i], o.delta),
+            PowerFactor(tau, rc::t[i], o.tau), GaussianFactor(i - rc::FirstGaussian, tau, delta));
   for (; i <= rc::TermCount; ++i)
     AddTerm(sum, rc::n[i], Factor1{delta, 1, 0}, kUnit1,
             NonAnalyticFactor(i - rc::FirstNonAnalytic, tau, delta));

@@ -13,6 +13,10 @@ namespace {
 constexpr double HalfCriticalTemperature = 152.0641;  // CriticalTemperature / 2
 constexpr double MidSaturationTemperature = 260.3601; // (TriplePointTemperature + CriticalTemperature) / 2
 
+// A saturation temperature on the curve misses the vapour pressure by at most
+// this part of the pressure.
+constexpr double SaturationResidualBound = 1e-9;
+
 
 bool InSaturationRange(double T) {
   return T >= TriplePointTemperature && T <= CriticalTemperature;
@@ -61,6 +65,25 @@ double SaturationT(double p) {
   return HalfStepSecant(
       SecantVariant::SaturationTemperature, [p](double T) { return SaturationP(T) - p; },
       HalfCriticalTemperature, TriplePointTemperature);
+}
+
+// The search of SaturationT first, so that every root it finds on the curve
+// keeps its value to the last bit. Just below the critical pressure its steps
+// cross the critical temperature and end on the root of the continuation
+// above it; between the triple-point and the critical pressure a root on the
+// curve exists (the vapour pressure rises from one to the other), so the
+// search runs again kept on the curve, from both of its ends.
+double SaturationTOnCurve(double p) {
+  const auto f = [p](double T) { return SaturationP(T) - p; };
+  const auto isRoot = [p](double, double residual) {
+    return std::fabs(residual) <= SaturationResidualBound * p;
+  };
+  const double T = SaturationT(p);
+  if (InSaturationRange(T) && isRoot(T, f(T))) return T;
+  if (!(p >= SaturationP(TriplePointTemperature) && p <= CriticalPressure)) return 0;
+  const double onCurve = HalfStepSecant(SecantVariant::SaturationTemperatureOnCurve, f,
+                                        TriplePointTemperature, CriticalTemperature, isRoot);
+  return InSaturationRange(onCurve) ? onCurve : 0;
 }
 
 double SaturationTV(double Vm) {

@@ -60,6 +60,9 @@ const PhaseFunction kLinear = BothPhases([](double x) { return 3 * x - 1; });  /
 
 // ---- Made-up functions ----------------------------------------------------------------
 
+constexpr int kOnePerPass = -1;
+constexpr int kUnchecked = -2;
+
 struct Case {
   std::string name;
   Form form;
@@ -70,6 +73,7 @@ struct Case {
   double x;      // expected last point; NaN: not checked
   int pass;      // expected index of the last pass
   bool ranOut = false;  // no pass stopped the search
+  int evaluations = kOnePerPass;  // or the count expected, or kUnchecked
 };
 
 class MadeUpFunction : public testing::TestWithParam<Case> {};
@@ -82,9 +86,15 @@ TEST_P(MadeUpFunction, StopsAsExpected) {
     EXPECT_NEAR(run.result.x, c.x, 1e-12 * std::fabs(c.x));
   }
   EXPECT_EQ(run.result.pass, c.pass);
-  // One evaluation per pass, and a yield at the end of every pass that goes
-  // on (all of them, when the search runs out of passes).
-  EXPECT_EQ(static_cast<int>(run.points.size()), run.result.pass + 1);
+  // One evaluation per pass besides halvings and fresh second points, and a
+  // yield at the end of every pass that goes on (all of them, when the search
+  // runs out of passes).
+  const int evaluations = static_cast<int>(run.points.size());
+  if (c.evaluations == kOnePerPass) {
+    EXPECT_EQ(evaluations, run.result.pass + 1);
+  } else if (c.evaluations != kUnchecked) {
+    EXPECT_EQ(evaluations, c.evaluations);
+  }
   EXPECT_EQ(run.yields, c.ranOut ? run.result.pass + 1 : run.result.pass);
 }
 
@@ -126,20 +136,41 @@ std::vector<Case> Cases() {
        nan, 2},
       {"ExactZeroHalfStep", Form::Half, ZeroOnThirdCall(true), {1, -9, 2, -6}, INFINITY, true,
        nan, 2},
-      // A 0 from a missing phase makes the next step 0: a failure there.
+      // A 0 from a missing phase is no value: the step is halved and the
+      // search goes on to the root sqrt(10), one evaluation more.
       {"ZeroWithAPhaseMissing", Form::Full, ZeroOnThirdCall(false), {1, -9, 2, -6}, INFINITY,
-       false, nan, 3},
+       true, std::sqrt(10.0), 7, false, 9},
       {"ZeroWithAPhaseMissingHalfStep", Form::Half, ZeroOnThirdCall(false), {1, -9, 2, -6},
-       INFINITY, false, nan, 3},
-      // Equal start values: a first step of 0, a failure at once.
-      {"EqualStartValues", Form::Full, kLinear, {1, 0.5, 2, 0.5}, INFINITY, false, 2, 0},
+       INFINITY, true, std::sqrt(10.0), 36, false, 38},
+      // Equal start values: a first step of 0; the search goes on with a fresh
+      // second point (1 beyond 2, at the distance of the starts).
+      {"EqualStartValues", Form::Full, kLinear, {1, 0.5, 2, 0.5}, INFINITY, true, kThird, 2,
+       false, 4},
+      // Without both phases at the first start there is nothing to halve
+      // towards: a failure before any evaluation.
       {"BothStartsWithoutAPhase", Form::Half,
-       [](double) { return PhaseValue{0, false}; }, {1, 0, 2, 0}, INFINITY, false, 2, 0},
-      // A root at x <= 0 is no solution, met exactly or approached.
+       [](double) { return PhaseValue{0, false}; }, {1, 0, 2, 0, false, false}, INFINITY, false,
+       2, 0, false, 0},
+      // The second start without a phase moves back to 1.5, then 1.25; the
+      // first full step meets the root exactly.
+      {"SecondStartWithoutAPhase", Form::Full,
+       [](double x) { return PhaseValue{3 * x - 1, x < 1.5}; }, {1, 2, 2, 5, true, false},
+       INFINITY, true, kThird, 0, false, 3},
+      // A root at x <= 0 is no solution, met exactly or approached: the
+      // search goes on from there until its passes run out.
       {"ExactRootBelowZero", Form::Full, BothPhases([](double x) { return x + 1; }),
-       {1, 2, 2, 3}, INFINITY, false, -1, 1},
+       {1, 2, 2, 3}, INFINITY, false, nan, EqualitySearchLastPass, true, kUnchecked},
       {"RootBelowZero", Form::Half, BothPhases([](double x) { return 3 * x + 1; }),
-       {1, 4, 2, 7}, INFINITY, false, -kThird, 42},
+       {1, 4, 2, 7}, INFINITY, false, nan, EqualitySearchLastPass, true, kUnchecked},
+      // A phase missing wherever the search steps: 30 halvings, then a failure.
+      {"PhaseMissingAfterEveryHalving", Form::Full,
+       [](double x) { return PhaseValue{3 * x - 1, x == 1 || x == 2}; }, {1, 2, 2, 5}, INFINITY,
+       false, nan, 0, false, 1 + EqualitySearchHalvings},
+      // A step test met at a jump of f, far from 0: no root; the fresh
+      // points lead back to the jump until the passes run out.
+      {"JumpIsNoRoot", Form::Full,
+       [](double x) { return PhaseValue{x < 0.5 ? -1.0 : 1.0, true, 1e-9}; },
+       {1, 1, 0.2, -1}, INFINITY, false, nan, EqualitySearchLastPass, true, kUnchecked},
       // (0 - 1e290) * f1 / (f1 - f0) with f1 - f0 one ulp of f1: a step near -4.5e305.
       {"StepBeyondTheLimit", Form::Full, kLinear, {0, 1, 1e290, 1 + 0x1p-52}, INFINITY, false,
        nan, 0},
@@ -179,25 +210,53 @@ TEST(EqualitySearch, HalfStepFormEvaluatesBeyondAnyLimit) {
   EXPECT_EQ(run.points[0], 2 + 0.5 * 98);  // half the secant step, evaluated where it lies
 }
 
-// An exact 0 half a step back is not the root: the next step is 0 and fails.
+// An exact 0 half a step back is not the root: the next step is 0, and the
+// root 6 lies beyond the limit where no point is evaluated.
 TEST(EqualitySearch, ExactZeroHalfAStepBackIsNoRoot) {
   const PhaseFunction f = BothPhases([](double x) { return x == 4 ? 0 : x - 6; });
   const SearchRun run = RunSearch(Form::Full, f, StartOn(f, 1, 2), 5);
   EXPECT_FALSE(run.result.found);
-  EXPECT_EQ(run.result.x, 6);
-  EXPECT_EQ(run.result.pass, 1);
+  EXPECT_EQ(run.result.pass, EqualitySearchLastPass);
 }
 
-// Converged by the step, but the last evaluation found no phases there.
-TEST(EqualitySearch, ConvergenceWithoutBothPhasesAtTheLastPointFails) {
+// The step test holds at the edge of a stretch without both phases, where f
+// is 3e-9: beyond a root bound of 1e-12 that is no root.
+TEST(EqualitySearch, ConvergenceOutsideTheRootBoundIsNoRoot) {
   const PhaseFunction f = [](double x) {
-    return PhaseValue{3 * x - 1, std::fabs(x - kThird) > 1e-9};
+    return PhaseValue{3 * x - 1, std::fabs(x - kThird) > 1e-9, 1e-12};
   };
   for (Form form : {Form::Full, Form::Half}) {
     const SearchRun run = RunSearch(form, f, StartOn(f, 1, 2));
     EXPECT_FALSE(run.result.found);
-    EXPECT_NEAR(run.result.x, kThird, 1e-9);
+    EXPECT_EQ(run.result.pass, EqualitySearchLastPass);
   }
+}
+
+// A halved point beyond the limit is evaluated half its shortened step back.
+TEST(EqualitySearch, HalvingRecomputesTheEvaluationPoint) {
+  // From 2 (value -4 as seen) the full step reaches 6, evaluated at 4 where a
+  // phase is missing; halved to 4, it is evaluated at 3.
+  const PhaseFunction f = [](double x) { return PhaseValue{x - 6, x <= 3.2}; };
+  const SearchRun run = RunSearch(Form::Full, f, {1, -5, 2, -4}, 3);
+  ASSERT_GE(run.points.size(), 2u);
+  EXPECT_EQ(run.points[0], 4);
+  EXPECT_EQ(run.points[1], 3);
+}
+
+// Halvings are no passes: the index of the last pass and the yields count
+// the passes alone. sqrt(x) - 1 from 4 and 3: the first full step lands at
+// 0.27, where a phase is missing, and is halved back to 1.63.
+TEST(EqualitySearch, HalvingsAreNoPasses) {
+  const auto f = [](double x) { return std::sqrt(x) - 1; };
+  const PhaseFunction missingBelowHalf = [f](double x) { return PhaseValue{f(x), x >= 0.5}; };
+  const SearchRun run = RunSearch(Form::Full, missingBelowHalf, {4, f(4), 3, f(3)});
+  ASSERT_TRUE(run.result.found);
+  EXPECT_NEAR(run.result.x, 1, 1e-12);
+  ASSERT_GE(run.points.size(), 2u);
+  EXPECT_LT(run.points[0], 0.5);
+  EXPECT_NEAR(run.points[1], (3 + run.points[0]) / 2, 1e-15);
+  EXPECT_EQ(static_cast<int>(run.points.size()), run.result.pass + 2);
+  EXPECT_EQ(run.yields, run.result.pass);
 }
 
 // ---- Function_LV -------------------------------------------------------------------------
@@ -272,16 +331,66 @@ TEST_F(FunctionLVSearch, PhasesFoundOnlyAtPositivePointsWithBothVolumes) {
   EXPECT_FALSE(FunctionLVOfTemperature(2)(0).bothPhases);
 }
 
-// Close to the critical point the second start lies where one phase does
-// not exist: no solution at 303.6 K and at 7.3340076 MPa.
-TEST_F(FunctionLVSearch, NoSolutionCloseToTheCriticalPoint) {
-  EXPECT_FALSE(FullStepEqualitySearch(FunctionLVOfPressure(303.6), PressureSearchStart(303.6),
-                                      CriticalPressure)
-                   .found);
-  EXPECT_FALSE(FullStepEqualitySearch(FunctionLVOfTemperature(7.3340076),
-                                      TemperatureSearchStart(7.3340076), CriticalTemperature)
-                   .found);
-  EXPECT_TRUE(FullStepEqualitySearch(FunctionLVOfPressure(303.5), PressureSearchStart(303.5),
-                                     CriticalPressure)
-                  .found);
+namespace {
+
+// Liquid and vapour at (T, p) checked on the equation itself: the pressure at
+// both volumes, equal fugacities, the liquid denser than the critical volume
+// and the vapour thinner.
+::testing::AssertionResult Coexist(double T, double p, double liquid, double vapour) {
+  const double pL = Span_Pressure(T, liquid), pV = Span_Pressure(T, vapour);
+  const double fL = Span_Fugacity(T, p, liquid), fV = Span_Fugacity(T, p, vapour);
+  if (liquid < 94.11846 && vapour > 94.11846 && std::fabs(pL - p) <= 1e-9 * p &&
+      std::fabs(pV - p) <= 1e-9 * p && std::fabs(fL - fV) <= 1e-9 * p)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "T " << T << " p " << p << ": liquid " << liquid
+                                       << " at " << pL << " MPa, vapour " << vapour << " at "
+                                       << pV << " MPa, fugacities " << fL << " and " << fV;
+}
+
+}  // namespace
+
+// Close to the critical point the second start lies where the liquid search
+// fails: the start is halved towards the first. 303.53 K: 7.276649 MPa,
+// liquid 76.77189 and vapour 120.8817 cm3/mol, both fugacities 4.823004 MPa.
+TEST_F(FunctionLVSearch, SolvedCloseToTheCriticalPoint) {
+  for (Form form : {Form::Full, Form::Half}) {
+    SCOPED_TRACE(form == Form::Full ? "full steps" : "half steps");
+    const SearchRun run = RunSearch(form, FunctionLVOfPressure(303.53), PressureSearchStart(303.53),
+                                    CriticalPressure);
+    ASSERT_TRUE(run.result.found);
+    EXPECT_NEAR(run.result.x, 7.276649, 5e-7);
+    EXPECT_NEAR(MolarVolumes[0], 76.77189, 5e-6);
+    EXPECT_NEAR(MolarVolumes[1], 120.8817, 5e-5);
+    EXPECT_NEAR(Fugacity[0], 4.823004, 5e-7);
+    EXPECT_NEAR(Fugacity[1], 4.823004, 5e-7);
+    EXPECT_TRUE(Coexist(303.53, run.result.x, MolarVolumes[0], MolarVolumes[1]));
+  }
+}
+
+// Every 0.05 K from 303.5 K, and 304.127 K, the highest temperature of the
+// 0.001 K grid that is solved, in both forms.
+TEST_F(FunctionLVSearch, NearCriticalBand) {
+  std::vector<double> temperatures;
+  for (int i = 0; i <= 12; ++i) temperatures.push_back(303.5 + 0.05 * i);
+  temperatures.push_back(304.127);
+  for (double T : temperatures) {
+    for (Form form : {Form::Full, Form::Half}) {
+      const SearchRun run =
+          RunSearch(form, FunctionLVOfPressure(T), PressureSearchStart(T), CriticalPressure);
+      ASSERT_TRUE(run.result.found) << T;
+      EXPECT_TRUE(Coexist(T, run.result.x, MolarVolumes[0], MolarVolumes[1]));
+    }
+  }
+}
+
+// By pressure the start is SaturationT as it stands; up to 7.3761 MPa it lies
+// on the curve and the search succeeds.
+TEST_F(FunctionLVSearch, NearCriticalPressures) {
+  for (double p : {7.3340076, 7.35, 7.37, 7.3761}) {
+    const EqualitySearchResult r = FullStepEqualitySearch(
+        FunctionLVOfTemperature(p), TemperatureSearchStart(p), CriticalTemperature);
+    ASSERT_TRUE(r.found) << p;
+    EXPECT_LT(r.x, CriticalTemperature);
+    EXPECT_TRUE(Coexist(r.x, p, MolarVolumes[0], MolarVolumes[1]));
+  }
 }

@@ -148,7 +148,7 @@ TEST_F(FunctionLV, RetriesMoveTheStartsAndYieldOnce) {
       {290, 2, 2, true, 1, true},     // first liquid search lands on the vapour root
       {300, 1, 10, false, 1, true},   // every liquid search lands on the vapour root
       {300, 6.5, 9, false, 1, true},  // the ninth liquid search fails
-      {230, 4, 1, true, 5, true},     // vapour found on the fourth retry
+      {230, 4, 1, true, 10, false},   // nor here: no retry ends on a volume that is no root
       {350, 5, 1, false, 1, true},    // liquid start -1: the search fails
   };
   for (const Case& c : cases) {

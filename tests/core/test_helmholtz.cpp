@@ -239,6 +239,33 @@ TEST(Ideal, IsochoricHeatCapacityAtReferenceTemperature) {
   EXPECT_NEAR(-tau * tau * Span_Ideal(2, tau, 1.0), 3.46699, 0.5e-5);
 }
 
+// Values of an independent evaluation in 40-digit arithmetic from the same
+// coefficients, at the tau and delta of the doubles below: every coefficient
+// shows in the 13th digit.
+TEST(Ideal, MatchesAHighPrecisionEvaluation) {
+  const struct {
+    double tau, delta;
+    double expected[3];  // selectors 0, 1, 2
+  } states[] = {
+      {TauOf(250), DeltaOfDensity(1000),
+       {5.072462540033777989, -1.5075929477862661562, -2.1555818681694400623}},
+      {TauOf(400), DeltaOfDensity(100),
+       {3.1299565997918598653, 0.26834767219092597549, -6.8697194329128176338}},
+      {1.0, 1.0, {4.5794428217582017656, -0.91187025375491708779, -3.4997754093283307804}},
+      {TauOf(1100), 0.001,
+       {-4.0956490080715026398, 11.763750833010841337, -74.103318384689881241}},
+      {TauOf(216.592), 2.5,
+       {4.9120147860891432469, -1.8470469107865296077, -1.5166228719659494931}},
+  };
+  for (const auto& s : states) {
+    for (std::int64_t sel = 0; sel < 3; ++sel) {
+      const double expected = s.expected[sel];
+      EXPECT_NEAR(Span_Ideal(sel, s.tau, s.delta), expected, 1e-13 * std::fabs(expected))
+          << "tau " << s.tau << ", delta " << s.delta << ", selector " << sel;
+    }
+  }
+}
+
 TEST(Ideal, DerivativesAgreeWithCentralDifferences) {
   const double h = 1e-5, delta = 0.3;
   for (double tau : {0.3, 1.0, 1.4}) {

@@ -34,7 +34,7 @@ struct SearchRun {
 };
 
 SearchRun RunSearch(SecantVariant variant, const std::function<double(double)>& f, double x1,
-                    double x2) {
+                    double x2, const RootTest& isRoot = nullptr) {
   SearchRun run;
   YieldCounter counter;
   run.result = HalfStepSecant(
@@ -43,9 +43,15 @@ SearchRun RunSearch(SecantVariant variant, const std::function<double(double)>& 
         run.points.push_back(x);
         return f(x);
       },
-      x1, x2);
+      x1, x2, isRoot);
   run.passes = counter.Count();
   return run;
+}
+
+// As RunSearch, with the root test |f| <= 1e-9.
+SearchRun RunSearchWithRootTest(SecantVariant variant, const std::function<double(double)>& f,
+                                double x1, double x2) {
+  return RunSearch(variant, f, x1, x2, [](double, double fx) { return std::fabs(fx) <= 1e-9; });
 }
 
 double Flat(double) { return 1.0; }
@@ -223,19 +229,171 @@ TEST(Inversions, SecondStartExactRootIsReturnedAsItIs) {
   EXPECT_EQ(Span_Temperature(Span_Pressure(T, 100), 100, 280), T);
 }
 
-// For T <= 0 the pressure is 0 at every volume: the search walks to Vstart + 0.2.
-TEST(SpanVolume, NonPositiveTemperatureEndsNearStartPlusTwoTenths) {
+// Where f is the same at every point the fallback steps shrink until the
+// step test holds; that point is no root, and the searches that test their
+// residual fail with 0. For T <= 0 (or Vm <= 0) the pressure is 0 everywhere.
+TEST(Inversions, FlatFunctionsFail) {
   for (double T : {0.0, -5.0}) {
     YieldCounter counter;
-    EXPECT_NEAR(Span_Volume(T, 1, 50), 50.2, 1e-12 * 50.2) << T;
-    EXPECT_GE(counter.Count(), 30);
-    EXPECT_LE(counter.Count(), 40);
+    EXPECT_EQ(Span_Volume(T, 1, 50), 0) << T;
+    EXPECT_EQ(counter.Count(), SecantMaxPasses) << T;
   }
+  EXPECT_EQ(Span_Temperature(1, -5, 300), 0);
+  const SearchRun flat = RunSearchWithRootTest(SecantVariant::Volume, Flat, 50, 50.1);
+  EXPECT_EQ(flat.result, 0);
+  EXPECT_EQ(flat.passes, SecantMaxPasses);
+}
+
+// After a point with a huge |f| the half-secant step is tiny wherever the
+// search stands: the step test holds at x2 = 1.1, where f is -1.9. With a root
+// test the search goes on from there with a fresh second point and finds 3.
+TEST(HalfStepSecant, TinyStepAfterAHugeValueIsNoRoot) {
+  const auto f = [](double x) { return x == 1 ? 1e14 : x - 3; };
+  const SearchRun stepOnly = RunSearch(SecantVariant::Volume, f, 1, 1.1);
+  EXPECT_NEAR(stepOnly.result, 1.1, 1e-12);
+  EXPECT_EQ(stepOnly.passes, 1);
+  const SearchRun run = RunSearchWithRootTest(SecantVariant::Volume, f, 1, 1.1);
+  EXPECT_NEAR(run.result, 3, 1e-10);
+  EXPECT_LT(run.passes, 100);
+  // The fresh point lies at the distance of the start points (0.1) beyond
+  // the point of the false stop.
+  ASSERT_GE(run.points.size(), 4u);
+  EXPECT_NEAR(run.points[3], 1.2, 1e-12);
 }
 
 TEST(SpanVolume, NegativeStartFails) {
   EXPECT_EQ(Span_Volume(300, 1, -1), 0);
   EXPECT_EQ(Span_Volume(250, 1.785, -10), 0);
+}
+
+// ---- The residual rule on states the windows meet -------------------------------------
+
+// Start of the property windows' completion: 94.11846 at and above the
+// critical temperature, the saturated volume -/+ 0.2 below it.
+double CompletionStart(double T, double p) {
+  return VolumeSearchStart(T, p, 0.2, SupercriticalStart::CriticalVolume);
+}
+
+// |p - Span_Pressure(T, Vm)| within 1e-9 (|p| + R T / Vm).
+::testing::AssertionResult MeetsPressure(double T, double p, double Vm) {
+  const double miss = std::fabs(p - Span_Pressure(T, Vm));
+  const double bound = 1e-9 * (std::fabs(p) + GasConstant * T / Vm);
+  if (Vm > 0 && miss <= bound) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "T " << T << " p " << p << ": Vm " << Vm << " misses p by " << miss;
+}
+
+// A step deep into the liquid (1e14 MPa and more) used to stop the search one
+// tiny step later, far from the root; ordinary states keep their results to
+// the last bit.
+TEST(SpanVolume, CompletionFindsTheRootOfEveryState) {
+  const struct {
+    const char* state;
+    double T, p, expected;
+    double tolerance;  // 0: the exact double
+  } cases[] = {
+      {"403 K, 260 MPa", 403, 260, 38.10826, 5e-6},
+      {"1000 K, 500 MPa", 1000, 500, 46.31212, 5e-6},
+      {"462 K, 120 MPa", 462, 120, 49.99366, 5e-6},
+      {"liquid 250 K", 250, 10, 40.88534976715323, 0},
+      {"liquid 300 K", 300, 20, 48.599135666265937, 0},
+      {"vapour 220 K", 220, 0.5, 3392.235350437285, 0},
+      {"vapour 250 K", 250, 1, 1877.9359012429165, 0},
+      {"vapour 300 K", 300, 6, 241.40043471284974, 0},
+      {"metastable liquid 250 K", 250, 1e-6, 2078627315.9824564, 0},
+      {"supercritical 350 K", 350, 10, 192.34689159940268, 0},
+      {"supercritical 600 K", 600, 100, 67.730890756088314, 0},
+      {"supercritical 1100 K", 1100, 800, 40.273463380190975, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    const double Vm = Span_Volume(c.T, c.p, CompletionStart(c.T, c.p));
+    if (c.tolerance == 0) {
+      EXPECT_EQ(Vm, c.expected);
+    } else {
+      EXPECT_NEAR(Vm, c.expected, c.tolerance);
+    }
+    EXPECT_TRUE(MeetsPressure(c.T, c.p, Vm));
+  }
+  // A liquid at a tiny pressure meets the rule through R T / Vm.
+  const double liquid = Span_Volume(250, 1e-6, SaturationV(1, 250) - 0.2);
+  EXPECT_EQ(liquid, 42.394546333815171);
+  EXPECT_TRUE(MeetsPressure(250, 1e-6, liquid));
+}
+
+// 220 K, 1 MPa, 60 cm3/mol from 220 K used to end at 160.64 K, where the
+// pressure is 2.8e6 MPa; 1 MPa and 1000 cm3/mol from 250 K at 115.06 K.
+TEST(SpanTemperature, NoTemperatureWithoutItsPressure) {
+  EXPECT_EQ(Span_Temperature(1, 60, 220), 0);
+  EXPECT_EQ(Span_Temperature(1, 1000, 250), 0);
+  EXPECT_EQ(Span_Temperature(10, 100, 300), 320.3354864416329);
+  EXPECT_EQ(Span_Temperature(50, 60, 400), 404.57054292132671);
+}
+
+// Every volume the completion returns over the equation's range is a root.
+// A stride of 8 K keeps the scan short; the states of the table above are
+// the false roots a grid of 1 K met.
+TEST(SpanVolume, ScanOfTheRangeReturnsOnlyRoots) {
+  int found = 0, failed = 0;
+  for (int T = 217; T <= 1100; T += 8) {
+    for (int p = 10; p <= 800; p += 10) {
+      const double Vm = Span_Volume(T, p, CompletionStart(T, p));
+      if (Vm == 0) {
+        ++failed;
+        continue;
+      }
+      ++found;
+      ASSERT_TRUE(MeetsPressure(T, p, Vm));
+    }
+  }
+  EXPECT_GT(found, 8500);
+  EXPECT_LT(failed, found / 100);
+}
+
+// Going on after a false stop keeps the completion on its side of the
+// saturation curve: a liquid at the saturated liquid volume or below above the
+// saturation pressure, a vapour above the saturated vapour volume below it.
+TEST(SpanVolume, CompletionKeepsThePhaseBelowTheCriticalTemperature) {
+  for (double T = 217; T < CriticalTemperature; T += 1.5) {
+    const double saturation = SaturationP(T);
+    for (double p = 0.05; p <= 40; p *= 1.08) {
+      const double Vm = Span_Volume(T, p, CompletionStart(T, p));
+      if (Vm == 0) continue;
+      ASSERT_TRUE(MeetsPressure(T, p, Vm));
+      if (p > saturation) {
+        // Just above the correlation's saturation pressure the equation's
+        // liquid may lie a little (1e-4 at most) above the correlation's volume.
+        ASSERT_LT(Vm, SaturationV(1, T) * 1.001) << "T " << T << " p " << p;
+      } else {
+        ASSERT_GT(Vm, SaturationV(0, T)) << "T " << T << " p " << p;
+      }
+    }
+  }
+}
+
+// ---- Start of a volume search -----------------------------------------------------------
+
+TEST(VolumeSearchStart, FromTheSaturationCurveOrTheSupercriticalRule) {
+  const double liquid = SaturationV(1, 250), vapour = SaturationV(0, 250);
+  const double saturation = SaturationP(250);
+  for (SupercriticalStart rule :
+       {SupercriticalStart::IdealGas, SupercriticalStart::CriticalVolume}) {
+    EXPECT_EQ(VolumeSearchStart(250, 2 * saturation, 0.2, rule), liquid - 0.2);
+    EXPECT_EQ(VolumeSearchStart(250, saturation, 1, rule), vapour + 1);  // at it: the vapour
+    EXPECT_EQ(VolumeSearchStart(250, 0.5 * saturation, 1, rule), vapour + 1);
+  }
+  EXPECT_EQ(VolumeSearchStart(350, 10, 1, SupercriticalStart::IdealGas), GasConstant * 350 / 10.0);
+  EXPECT_EQ(VolumeSearchStart(350, 10, 0.2, SupercriticalStart::CriticalVolume),
+            CriticalMolarVolume);
+  // At the critical temperature the ideal-gas rule still takes the curve's
+  // volume, where both phases meet; the critical-volume rule takes its own.
+  EXPECT_EQ(VolumeSearchStart(CriticalTemperature, 8, 1, SupercriticalStart::IdealGas),
+            CriticalMolarVolume - 1);
+  EXPECT_EQ(VolumeSearchStart(CriticalTemperature, 7, 1, SupercriticalStart::IdealGas),
+            CriticalMolarVolume + 1);
+  EXPECT_EQ(VolumeSearchStart(CriticalTemperature, 8, 0.2,
+                              SupercriticalStart::CriticalVolume),
+            CriticalMolarVolume);
 }
 
 }  // namespace

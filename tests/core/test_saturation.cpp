@@ -87,6 +87,55 @@ TEST(SaturationT, EdgeValues) {
   for (const Expectation& c : cases) ExpectValue(SaturationT(c.argument), c);
 }
 
+// The starts SaturationT gives keep their values, whatever their residual:
+// the fallback point of the flat stretch for huge pressures, the root of the
+// continuation just below the critical pressure.
+TEST(SaturationT, StartsKeepTheirValues) {
+  EXPECT_EQ(SaturationT(1e17), 281.11989999976538);
+  EXPECT_EQ(SaturationT(7.377), 304.13296617769458);
+  EXPECT_EQ(SaturationT(0.3), 210.87875392602081);
+}
+
+// The saturation temperature shown: a root of the vapour pressure on the
+// curve, from the correlation's pressure at the triple point up to the
+// critical pressure, and 0 everywhere else.
+TEST(SaturationTOnCurve, RootOnTheCurveOrNone) {
+  const double lowest = SaturationP(TriplePointTemperature);  // 0.5179618 MPa
+  int checked = 0;
+  for (double p = lowest; p <= CriticalPressure; p += 0.0005, ++checked) {
+    const double T = SaturationTOnCurve(p);
+    ASSERT_GE(T, TriplePointTemperature) << p;
+    ASSERT_LE(T, CriticalTemperature) << p;
+    ASSERT_LE(std::fabs(SaturationP(T) - p), 1e-9 * p) << p;
+    // Where the search from the triple point stays on the curve, its result
+    // stands to the last bit.
+    const double literal = SaturationT(p);
+    if (literal <= CriticalTemperature) {
+      ASSERT_EQ(T, literal) << p;
+    }
+  }
+  EXPECT_GT(checked, 13000);
+  // Just below the critical pressure: the root below 304.1282 K, not the
+  // continuation's above it (304.1330 K at 7.377 MPa).
+  for (double p : {7.3762, 7.3765, 7.377, 7.37729}) {
+    const double T = SaturationTOnCurve(p);
+    EXPECT_LT(T, CriticalTemperature) << p;
+    EXPECT_LE(std::fabs(SaturationP(T) - p), 1e-9 * p) << p;
+  }
+  EXPECT_NEAR(SaturationTOnCurve(7.377), 304.1264, 1e-4);
+  EXPECT_EQ(SaturationTOnCurve(CriticalPressure), CriticalTemperature);
+  EXPECT_EQ(SaturationTOnCurve(lowest), TriplePointTemperature);
+  const struct {
+    const char* why;
+    double p;
+  } none[] = {
+      {"below the triple point", 0.5179618}, {"zero", 0},      {"negative", -1},
+      {"above the critical pressure", 7.3774}, {"continuation only", 10},
+      {"flat: SaturationT gives 281.1199 K", 1e17}, {"not a number", NAN},
+  };
+  for (const auto& c : none) EXPECT_EQ(SaturationTOnCurve(c.p), 0) << c.why;
+}
+
 TEST(SaturationTV, EdgeValues) {
   const std::vector<Expectation> cases = {
       {CriticalMolarVolume, 304.1282, 1e-9},

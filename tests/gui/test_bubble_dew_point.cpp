@@ -269,11 +269,17 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
                                                   << "304.1282" << kCritical;
     QTest::newRow("equality critical pressure ˚C") << Equality << Pressure << Celsius
                                                    << "7.3773" << "30.9782" << kCritical;
-    // Close to the critical point the search finds no solution.
-    QTest::newRow("equality 303.6 K") << Equality << Temperature << Kelvin << "303.6" << nan
-                                      << kNoSecant;
+    // Close to the critical point: solved where a start lacks the liquid, and
+    // no solution within 0.0003 K of the critical temperature, or above
+    // 7.3762 MPa, where the start temperature lies above the critical one.
+    QTest::newRow("equality 303.6 K") << Equality << Temperature << Kelvin << "303.6"
+                                      << "7.288321" << "Solution after ";
     QTest::newRow("equality 7.3340076 MPa") << Equality << Pressure << Kelvin << "7.3340076"
-                                            << nan << kNoSecant;
+                                            << "303.8725" << "Solution after ";
+    QTest::newRow("equality 304.128 K") << Equality << Temperature << Kelvin << "304.128" << nan
+                                        << kNoSecant;
+    QTest::newRow("equality 7.3765 MPa") << Equality << Pressure << Kelvin << "7.3765" << nan
+                                         << kNoSecant;
   }
   void outcomes() {
     QFETCH(Method, method);
@@ -318,6 +324,47 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
       }
       Gui::Test::CloseAllWindows();
     }
+  }
+
+  // The simple correlation shows a saturation temperature only where the
+  // vapour pressure has its root on the curve: 304.1264 K at 7.377 MPa, just
+  // below the critical pressure; none for 1e17 MPa, where the search of the
+  // correlation ends on a point of its flat stretch.
+  void simpleCorrelationRootsOnTheCurve() {
+    BubbleDewPoint* w = Calculate(Simple, Pressure, Liquid, Kelvin, "7.377");
+    QCOMPARE(w->Answer()->text(), QStringLiteral("304.1264"));
+    QCOMPARE(w->ResultText()->text(), kSimpleNote);
+    const double T = Globals::SaturationTOnCurve(7.377);
+    QCOMPARE(w->MolarV1()->text(), Gui::NumberText(Globals::SaturationV(1, T)));
+    QCOMPARE(w->MolarV2()->text(), Gui::NumberText(Globals::SaturationV(0, T)));
+    QCOMPARE(Frames(w), FramesFor(Liquid));
+    QVERIFY(!Gui::Test::RenderToPng(w, "bubble_dew_point_simple_7.377MPa").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+    Gui::Test::CloseAllWindows();
+
+    for (const char* entry : {"1e17", "7.2e16"}) {
+      w = Calculate(Simple, Pressure, Vapour, Kelvin, entry);
+      QCOMPARE(w->Answer()->text(), QStringLiteral("no solution"));
+      QCOMPARE(w->ResultText()->text(), kBeyondCurve);
+      QVERIFY(ColumnsAre(w, QString()));
+      QCOMPARE(Frames(w), FramesFor(NoMode));
+      Gui::Test::CloseAllWindows();
+    }
+  }
+
+  // 303.53 K by fugacity equality: 7.276649 MPa, liquid 76.77189 and vapour
+  // 120.8817 cm3/mol, both fugacities 4.823004 MPa.
+  void equalityCloseToTheCriticalPoint() {
+    BubbleDewPoint* w = Calculate(Equality, Temperature, Vapour, Kelvin, "303.53");
+    QCOMPARE(w->Answer()->text(), QStringLiteral("7.276649"));
+    QVERIFY(w->ResultText()->text().startsWith("Solution after "));
+    QCOMPARE(w->MolarV1()->text(), QStringLiteral("76.77189"));
+    QCOMPARE(w->MolarV2()->text(), QStringLiteral("120.8817"));
+    QCOMPARE(w->Fuga1()->text(), QStringLiteral("4.823004"));
+    QCOMPARE(w->Fuga2()->text(), QStringLiteral("4.823004"));
+    QCOMPARE(Frames(w), FramesFor(Vapour));
+    QVERIFY(!Gui::Test::RenderToPng(w, "bubble_dew_point_303.53K").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 
   // A missing entry leaves the columns and frames of the last press.
@@ -559,7 +606,7 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
     QTest::newRow("bubble_dew_point_critical") << Equality << Pressure << Liquid << Celsius
                                                << "7.3773" << true;
     QTest::newRow("bubble_dew_point_no_solution") << Equality << Temperature << Vapour << Kelvin
-                                                  << "303.6" << true;
+                                                  << "304.128" << true;
   }
   void render() {
     QFETCH(Method, method);

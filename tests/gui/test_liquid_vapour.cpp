@@ -349,8 +349,8 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
   // A failed search: red "no solution" in Answer, every other label kept;
   // the next good press is black again.
   void noSolutionThenBlackAgain() {
-    // Close to the critical point the half-step search loses the liquid.
-    LiquidVapourEq* w = calculate(Equality, "94.11845633019675", Kelvin, "303.6");
+    // Within 0.0003 K of the critical point the half-step search loses the liquid.
+    LiquidVapourEq* w = calculate(Equality, "94.11845633019675", Kelvin, "304.128");
     QCOMPARE(w->Answer()->text(), QString("no solution"));
     QCOMPARE(Gui::textColor(w->Answer()), kRed);
     QVERIFY(w->warning()->text().isEmpty());
@@ -359,7 +359,7 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
     TypeInto(w->DataEntryT(), "280");
     w->calculate()->click();
     verifyEquilibrium(w, Globals::CriticalMolarVolume, 280, Equality);
-    TypeInto(w->DataEntryT(), "303.6");
+    TypeInto(w->DataEntryT(), "304.128");
     for (QLabel* l : Results(w)) l->setText("kept");
     w->calculate()->click();
     QCOMPARE(w->Answer()->text(), QString("no solution"));
@@ -368,12 +368,24 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
 
   // Emptied results keep their colour; the next number is black.
   void emptiedResultsKeepTheirColour() {
-    LiquidVapourEq* w = calculate(Equality, "94.11845633019675", Kelvin, "303.6");
+    LiquidVapourEq* w = calculate(Equality, "94.11845633019675", Kelvin, "304.128");
     QCOMPARE(Gui::textColor(w->Answer()), kRed);
     TypeInto(w->DataEntryT(), "");
     QVERIFY(ResultsEmpty(w));
     QCOMPARE(Gui::textColor(w->Answer()), kRed);
     QCOMPARE(Gui::textColor(w->warning()), kRed);
+  }
+
+  // 303.53 K: the second start pressure lies where the liquid search fails;
+  // halved towards the first, the search finds 7.276649 MPa.
+  void equalityCloseToTheCriticalPoint() {
+    LiquidVapourEq* w = calculate(Equality, "94.11845633019675", Kelvin, "303.53");
+    QCOMPARE(w->Answer()->text(), QStringLiteral("7.276649"));
+    QCOMPARE(w->MolarV1()->text(), QStringLiteral("76.77189"));
+    QCOMPARE(w->MolarV2()->text(), QStringLiteral("120.8817"));
+    verifyEquilibrium(w, Globals::CriticalMolarVolume, 303.53, Equality);
+    QVERIFY(!Gui::Test::RenderToPng(w, "liquid_vapour_303.53K").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 
   void returnPressesCalculate() {

@@ -475,6 +475,20 @@ class Thermo1Test : public Gui::Test::WindowTestCase {
     CO2_VERIFY_TEXTS_FIT(w);
   }
 
+  // 403 K and 260 MPa: the completed molar volume is the root 38.10826
+  // cm3/mol, where the equation gives 260 MPa, and the result comes from it.
+  void completionAt403KAnd260MPa() {
+    Thermo1* w = open(2);
+    CompleteState(w, Pair::TP, "403", "260", Unit::Kelvin);
+    QCOMPARE(w->ResultPV()->text(), QStringLiteral("38.10826"));
+    QVERIFY(qAbs(Globals::Span_Pressure(403, Globals::MolarVol) - 260) < 1e-6);
+    w->calculate()->click();
+    QCOMPARE(w->warning()->text(), QString());
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Enthalpy(403, Globals::MolarVol)));
+    QVERIFY(!Gui::Test::RenderToPng(w, QStringLiteral("thermo1_403K_260MPa")).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+  }
+
   // The widest number display in both results, beside the widest unit word.
   void widestResultsFit() {
     Thermo1* w = open(3);

@@ -410,9 +410,9 @@ void BubbleDewPoint::SimpleMethod(Mode mode) {
     Answer()->setText(Gui::NumberText(p));
   } else {
     p = *entered;
-    // The critical pressure is the end of the curve itself, as the critical
-    // temperature is with the temperature parameter.
-    T = p == Globals::CriticalPressure ? Globals::CriticalTemperature : Globals::SaturationT(p);
+    // Only a root on the curve: 0 (no solution) where there is none, the
+    // critical temperature itself at the critical pressure.
+    T = Globals::SaturationTOnCurve(p);
     Answer()->setText(TemperatureText(T));
   }
   ResultText()->setText(QString());

@@ -181,13 +181,8 @@ void PropertyWindow::PushButton1_Action() {
     Globals::PresMPa = *second;
     // The start decides which root the search finds: below the critical
     // temperature the liquid one above the saturation pressure, else the vapour.
-    double start = Globals::CriticalMolarVolume;
-    if (t < Globals::CriticalTemperature) {
-      const double saturation = Globals::SaturationP(t);
-      const double liquid = Globals::SaturationV(1, t);
-      const double vapour = Globals::SaturationV(0, t);
-      start = Globals::PresMPa > saturation ? liquid - kSearchStartOffset : vapour + kSearchStartOffset;
-    }
+    const double start = Globals::VolumeSearchStart(
+        t, Globals::PresMPa, kSearchStartOffset, Globals::SupercriticalStart::CriticalVolume);
     Globals::MolarVol = Globals::Span_Volume(t, Globals::PresMPa, start);
     ResultPV()->setText(Gui::NumberText(Globals::MolarVol));
     Density2()->setText(Globals::MolarVol > 0

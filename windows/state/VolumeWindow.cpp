@@ -219,6 +219,14 @@ void VolumeWindow::Clear_Action() {
 
 void VolumeWindow::Analysis_Action() { Gui::ShowWindow(Windows::MathAnal()); }
 
+namespace {
+
+// The automatic approach starts this far outside the saturated volume of the
+// phase the state belongs to (cm3/mol).
+constexpr double kSaturationStartOffset = 1;
+
+}  // namespace
+
 void VolumeWindow::calculate_Action() {
   const double t = ReadTemperature();
   Globals::TempKelvin = t;
@@ -233,14 +241,8 @@ void VolumeWindow::calculate_Action() {
   // First approach: the start decides which root of the equation is found.
   double start = 0;
   if (Choice0()->isChecked()) {
-    if (t > Globals::CriticalTemperature) {
-      start = Globals::GasConstant * t / p;  // ideal gas
-    } else {
-      const double ps = Globals::SaturationP(t);
-      const double vLiquid = Globals::SaturationV(1, t);
-      const double vVapour = Globals::SaturationV(0, t);
-      start = p > ps ? vLiquid - 1 : vVapour + 1;
-    }
+    start = Globals::VolumeSearchStart(t, p, kSaturationStartOffset,
+                                       Globals::SupercriticalStart::IdealGas);
   } else if (Choice1()->isChecked()) {
     start = Gui::TextNumber(dataEntryV()->text());
   }
