@@ -1,5 +1,10 @@
 #include "windows/properties/PropertyWindow.h"
 
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
 #include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
@@ -14,12 +19,155 @@ const QString kStateMissing = Gui::PutNumberWarning("temperature, molar volume, 
 
 }  // namespace
 
-PropertyWindow::PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame)
-    : BuiltWindow(def), frame_(frame) {
+PropertyWindow::PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame) : BuiltWindow(def) {
   // The frame's own accessors are checked as the window is built; the two
-  // result labels named in the window's data are checked here.
-  FirstResult();
-  SecondResult();
+  // result labels named in the window's record are checked here.
+  control<Gui::Label>(frame.firstResult);
+  control<Gui::Label>(frame.secondResult);
+}
+
+// ---- The frame table -------------------------------------------------------------
+
+const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
+  using Gui::Kind;
+  using Gui::on;
+  // Tops (and the line's Y) below the top of GroupBox1; Clear, GroupBox2,
+  // Kelvin and Celsius have no place here, each window places them.
+  static const std::vector<FrameRow> table{
+      {Kind::Label, {{"Name", "Definition"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false}},
+       nullptr, false},
+      {Kind::PushButton, {{"Name", "Clear"}, {"Width", 50}, {"Height", 25}, {"Caption", "clear"},
+                          {"Default", false}, {"Cancel", false}, {"FontName", "Arial"}, {"FontSize", 14},
+                          {"Italic", true}},
+       on(&PropertyWindow::Clear_Action), true},
+      {Kind::GroupBox, {{"Name", "GroupBox1"}, {"Left", 20}, {"Top", 0}, {"Width", 292}, {"Height", 95},
+                        {"Caption", "Select Parameters"}, {"FontName", "Arial"}, {"FontSize", 16},
+                        {"Italic", true}},
+       nullptr, true},
+      {Kind::RadioButton, {{"Name", "RadioButtonTP"}, {"Left", 40}, {"Top", 29}, {"Width", 250}, {"Height", 25},
+                           {"InitialParent", "GroupBox1"}, {"Caption", " Temperature and Pressure"},
+                           {"Value", false}, {"FontName", "Arial"}, {"FontSize", 14}},
+       on(&PropertyWindow::RadioButtonTP_Action), true},
+      {Kind::RadioButton, {{"Name", "RadioButtonTV"}, {"Left", 40}, {"Top", 59}, {"Width", 250}, {"Height", 25},
+                           {"InitialParent", "GroupBox1"}, {"Caption", " Temperature and Molar Volume"},
+                           {"Value", false}, {"FontName", "Arial"}, {"FontSize", 14}},
+       on(&PropertyWindow::RadioButtonTV_Action), true},
+      {Kind::Label, {{"Name", "Temperature"}, {"Left", 20}, {"Top", 110}, {"Width", 119}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "Temperature"}},
+       nullptr, true},
+      {Kind::TextField, {{"Name", "dataEntryT"}, {"Left", 145}, {"Top", 110}, {"Width", 120}, {"Height", 25},
+                         {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+                         {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true}, {"Text", ""}},
+       on(&PropertyWindow::dataEntryT_TextChange), true},
+      {Kind::Label, {{"Name", "StaticText1"}, {"Left", 275}, {"Top", 110}, {"Width", 80}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "Kelvin"}},
+       nullptr, true},
+      {Kind::GroupBox, {{"Name", "GroupBox2"}, {"Width", 80}, {"Height", 65}, {"Caption", "unit"},
+                        {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true}},
+       nullptr, true},
+      {Kind::RadioButton, {{"Name", "Kelvin"}, {"Width", 70}, {"Height", 20}, {"InitialParent", "GroupBox2"},
+                           {"Caption", " Kelvin"}, {"Value", true}, {"FontName", "Arial"}, {"FontSize", 12}},
+       on(&PropertyWindow::Kelvin_Action), true},
+      {Kind::RadioButton, {{"Name", "Celsius"}, {"Width", 72}, {"Height", 20}, {"InitialParent", "GroupBox2"},
+                           {"Caption", " ˚Celsius"}, {"Value", false}, {"FontName", "Arial"}, {"FontSize", 12}},
+       on(&PropertyWindow::Celsius_Action), true},
+      {Kind::Rectangle, {{"Name", "Rectangle1"}, {"Left", 20}, {"Top", 150}, {"Width", 330}, {"Height", 85},
+                         {"BorderThickness", 1.0}, {"TopLeftColor", 0x000000}, {"BottomRightColor", 0x000000},
+                         {"FillColor", 0xFFFFFF}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "sat1"}, {"Left", 30}, {"Top", 155}, {"Width", 312}, {"Height", 40},
+                     {"InitialParent", "Rectangle1"}, {"FontName", "Arial"}, {"FontSize", 12},
+                     {"TextColor", 0x000000}, {"Multiline", true},
+                     {"Text", "Saturation properties below critical point (304.1282 K)\rLimits to molar volumes:"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "satliq"}, {"Left", 40}, {"Top", 190}, {"Width", 266}, {"Height", 20},
+                     {"InitialParent", "Rectangle1"}, {"FontName", "Arial"}, {"FontSize", 12},
+                     {"TextColor", 0xFF0000}, {"Multiline", false}, {"Text", "liquid"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "satvap"}, {"Left", 40}, {"Top", 210}, {"Width", 266}, {"Height", 20},
+                     {"InitialParent", "Rectangle1"}, {"FontName", "Arial"}, {"FontSize", 12},
+                     {"TextColor", 0xFF0000}, {"Multiline", false}, {"Text", "vapour"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "Parameter"}, {"Left", 20}, {"Top", 250}, {"Width", 130}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "parameter"}},
+       nullptr, true},
+      {Kind::TextField, {{"Name", "dataEntryPV"}, {"Left", 160}, {"Top", 250}, {"Width", 120}, {"Height", 25},
+                         {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+                         {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true}, {"Text", ""}},
+       on(&PropertyWindow::dataEntryPV_TextChange), true},
+      {Kind::Label, {{"Name", "Unit0"}, {"Left", 290}, {"Top", 250}, {"Width", 75}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "unit"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "Density1"}, {"Left", 160}, {"Top", 275}, {"Width", 280}, {"Height", 20},
+                     {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "corresponding density"}},
+       nullptr, true},
+      {Kind::PushButton, {{"Name", "PushButton1"}, {"Left", 135}, {"Top", 305}, {"Width", 171}, {"Height", 25},
+                          {"Caption", "calculation"}, {"Default", false}, {"Cancel", false},
+                          {"FontName", "Arial"}, {"FontSize", 14}},
+       on(&PropertyWindow::PushButton1_Action), true},
+      {Kind::Label, {{"Name", "Parameter1"}, {"Left", 20}, {"Top", 350}, {"Width", 130}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "parameter"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "ResultPV"}, {"Left", 160}, {"Top", 350}, {"Width", 120}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", ""}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "Unit1"}, {"Left", 290}, {"Top", 350}, {"Width", 75}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "unit"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "Density2"}, {"Left", 160}, {"Top", 375}, {"Width", 280}, {"Height", 20},
+                     {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "corresponding density"}},
+       nullptr, true},
+      {Kind::PushButton, {{"Name", "calculate"}, {"Left", 30}, {"Top", 410}, {"Width", 105}, {"Height", 30},
+                          {"Caption", "calculate"}, {"Default", true}, {"Cancel", false}, {"FontName", "Arial"},
+                          {"FontSize", 18}},
+       on(&PropertyWindow::calculate_Action), true},
+      {Kind::Label, {{"Name", "warning"}, {"Left", 160}, {"Top", 410}, {"Width", 270}, {"Height", 30},
+                     {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF0000}, {"Multiline", true},
+                     {"Text", ""}},
+       nullptr, true},
+      {Kind::Line, {{"Name", "Line1"}, {"X1", 20.0}, {"Y1", 450.0}, {"X2", 440.0}, {"Y2", 450.0},
+                    {"Thickness", 1.0}, {"LineColor", 0x000000}},
+       nullptr, true},
+  };
+  return table;
+}
+
+Gui::ControlDef PropertyWindow::FrameControl(const PropertyFrame& frame, const char* name, int tabIndex) {
+  const std::vector<FrameRow>& table = FrameTable();
+  const auto row = std::find_if(table.begin(), table.end(), [name](const FrameRow& r) {
+    return std::strcmp(Layout::FindText(r.props, "Name"), name) == 0;
+  });
+  if (row == table.end()) throw std::logic_error(std::string("\"") + name + "\" is no control of the frame");
+
+  Layout::PropertyList props = row->props;
+  for (const FrameChange& change : frame.changes) {
+    if (std::strcmp(change.name, name) != 0) continue;
+    for (const Layout::Property& entry : change.props) {
+      const auto same = std::find_if(props.begin(), props.end(), [&entry](const Layout::Property& p) {
+        return std::strcmp(p.name, entry.name) == 0;
+      });
+      if (same != props.end()) *same = entry;
+      else props.push_back(entry);
+    }
+  }
+  if (row->belowGroupBox) {
+    for (Layout::Property& p : props) {
+      if (std::strcmp(p.name, "Top") == 0 || std::strcmp(p.name, "Y1") == 0 || std::strcmp(p.name, "Y2") == 0)
+        p.number += frame.groupBoxTop;
+    }
+  }
+  props.push_back({"TabIndex", tabIndex});
+  return {row->kind, props, row->handler};
 }
 
 // ---- Small steps the handlers share ---------------------------------------------
@@ -50,7 +198,7 @@ void PropertyWindow::ShowSaturationLimits(double kelvin) {
     satliq()->setText(QStringLiteral("super-critical fluid conditions"));
     satvap()->setText(QString());
   } else if (kelvin > 0) {
-    satliq()->setText(QString::fromUtf8(frame_.subTripleText));
+    satliq()->setText(QString::fromUtf8(FrameRecord().subTripleText));
     satvap()->setText(QString());
   }
 }
@@ -199,7 +347,7 @@ void PropertyWindow::PushButton1_Action() {
     Globals::MolarVol = *second;
     // Outside the limits of the pressure step no pressure is computed, and
     // none is shown: PresMPa keeps what it was and "calculate" refuses.
-    if (Globals::MolarVol >= kSmallestMolarVolume && t >= frame_.lowestPressureTemperature) {
+    if (Globals::MolarVol >= kSmallestMolarVolume && t >= FrameRecord().lowestPressureTemperature) {
       Globals::PresMPa = Globals::Span_Pressure(t, Globals::MolarVol);
       ResultPV()->setText(Gui::NumberText(Globals::PresMPa));
     } else {
@@ -218,9 +366,15 @@ void PropertyWindow::calculate_Action() {
   if (!stateComplete) {
     warning()->setText(kStateMissing);
     FirstResult()->setText(QString());
-    if (!frame_.refusalKeepsSecondResult) SecondResult()->setText(QString());
+    SecondResult()->setText(QString());
     return;
   }
   ComputeResults();
   warning()->setText(QString());
+}
+
+void PropertyWindow::Event_Activate() {
+  if (!FrameRecord().activationEmptiesResults) return;
+  FirstResult()->setText(QString());
+  SecondResult()->setText(QString());
 }
