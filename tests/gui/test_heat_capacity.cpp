@@ -190,14 +190,17 @@ class HeatCapacityTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->Result1()->text().isEmpty());
   }
 
-  // The results work on the shared state, whichever window wrote it last.
-  void calculatesOnTheSharedState() {
+  // The results are those of the state the window shows, whichever window
+  // wrote the shared state last.
+  void calculatesOnItsOwnState() {
     CompleteState(w, Pair::TV, "300", "24800");
     Globals::TempKelvin = 350;
     Globals::MolarVol = 100;
     w->calculate()->click();
-    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Cv(350, 100)));
-    QCOMPARE(w->Result1()->text(), Gui::NumberText(Globals::Span_Cp(350, 100)));
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Cv(300, 24800)));
+    QCOMPARE(w->Result1()->text(), Gui::NumberText(Globals::Span_Cp(300, 24800)));
+    QCOMPARE(Globals::TempKelvin, 300.0);
+    QCOMPARE(Globals::MolarVol, 24800.0);
   }
 
   void activationEmptiesTheResults() {

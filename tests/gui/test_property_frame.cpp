@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/Controls.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "tests/support/PropertyWindowTestKit.h"
@@ -49,6 +50,8 @@ const FrameWindow kWindows[] = {
 };
 
 const QString kCorrespondingDensity = QStringLiteral("corresponding density");
+// A colour no handler writes, left in ResultPV before a completion.
+constexpr std::uint32_t kBeforeColour = 0x00FF00;
 const QString kPressureMissing = QStringLiteral("warning: put a number for temperature and pressure");
 const QString kMolarVolumeMissing = QStringLiteral("warning: put a number for temperature and molar volume");
 
@@ -258,6 +261,12 @@ constexpr GateCase kGateCases[] = {
     {"another window zeroed the molar volume", [](PropertyWindow*) { Globals::MolarVol = 0; }, false},
     {"another window zeroed the pressure", [](PropertyWindow*) { Globals::PresMPa = 0; }, false},
     {"another window changed the temperature", [](PropertyWindow*) { Globals::TempKelvin = 320; }, true},
+    {"another window changed the pressure and the molar volume",
+     [](PropertyWindow*) {
+       Globals::PresMPa = 1e3;
+       Globals::MolarVol = 14;
+     },
+     true},
 };
 
 }  // namespace
@@ -544,6 +553,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     Globals::MolarVol = 3.5;
     if (c.outcome == Outcome::Missing) Globals::TempKelvin = 7.5;
     w->ResultPV()->setText(QStringLiteral("before"));
+    Gui::setTextColor(w->ResultPV(), kBeforeColour);
     w->Density2()->setText(QStringLiteral("before"));
     w->warning()->setText(QStringLiteral("before"));
 
@@ -580,18 +590,21 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         if (outcome == Outcome::Vapour) QVERIFY(vm > Globals::SaturationV(0, kelvin));
         if (c.expected > 0) QVERIFY2(std::abs(vm - c.expected) < 1e-3, qPrintable(Gui::NumberText(vm)));
         QCOMPARE(w->ResultPV()->text(), Gui::NumberText(vm));
+        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
         QCOMPARE(w->Density2()->text(), GPerCm3Hint(vm));
         break;
       }
       case Outcome::NoRoot:
         QCOMPARE(Globals::MolarVol, 0.0);
         QCOMPARE(w->ResultPV()->text(), QStringLiteral("0"));
+        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
         QVERIFY(w->Density2()->text().isEmpty());
         break;
       case Outcome::Pressure:
         QCOMPARE(Globals::MolarVol, pv);
         QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(kelvin, pv));
         QCOMPARE(w->ResultPV()->text(), Gui::NumberText(Globals::PresMPa));
+        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
         QVERIFY(w->Density2()->text().isEmpty());
         break;
       case Outcome::NoResult:
@@ -599,6 +612,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         QCOMPARE(Globals::MolarVol, pv);
         QCOMPARE(Globals::PresMPa, 1.25);  // an earlier pressure is not this state's
         QCOMPARE(w->ResultPV()->text(), QStringLiteral("no result"));
+        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Red);  // as the pressure window's
         QVERIFY(w->Density2()->text().isEmpty());
         break;
     }
@@ -629,7 +643,9 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     const GateCase& c = kGateCases[Item()];
     PropertyWindow* w = row.open();
     Calculated(w);
-    QVERIFY(!w->FirstResult()->text().isEmpty());
+    const QString ownFirst = w->FirstResult()->text(), ownSecond = w->SecondResult()->text();
+    QVERIFY(!ownFirst.isEmpty());
+    const double ownT = Globals::TempKelvin, ownP = Globals::PresMPa, ownV = Globals::MolarVol;
     c.before(w);
     w->FirstResult()->setText(QStringLiteral("first"));
     w->SecondResult()->setText(QStringLiteral("second"));
@@ -639,18 +655,22 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
 
     QTest::mouseClick(w->calculate(), Qt::LeftButton);
     if (c.computes) {
+      // The window's own state again, whatever another window left.
       QVERIFY(w->warning()->text().isEmpty());
-      QVERIFY(w->FirstResult()->text() != QStringLiteral("first"));
-      QVERIFY(!w->FirstResult()->text().isEmpty());
+      QCOMPARE(w->FirstResult()->text(), ownFirst);
+      QCOMPARE(w->SecondResult()->text(), ownSecond);
+      QCOMPARE(Globals::TempKelvin, ownT);
+      QCOMPARE(Globals::PresMPa, ownP);
+      QCOMPARE(Globals::MolarVol, ownV);
     } else {
+      // A refusal writes no shared variable.
       QCOMPARE(w->warning()->text(), kStateMissing);
       QVERIFY(w->FirstResult()->text().isEmpty());
       QVERIFY(w->SecondResult()->text().isEmpty());
+      QCOMPARE(Globals::TempKelvin, t);
+      QCOMPARE(Globals::PresMPa, p);
+      QCOMPARE(Globals::MolarVol, v);
     }
-    // "calculate" writes no shared variable and leaves the completion shown.
-    QCOMPARE(Globals::TempKelvin, t);
-    QCOMPARE(Globals::PresMPa, p);
-    QCOMPARE(Globals::MolarVol, v);
     QCOMPARE(w->ResultPV()->text(), resultPV);
 
     // The same press again gives the same texts.

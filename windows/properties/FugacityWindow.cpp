@@ -1,6 +1,5 @@
 #include "windows/properties/FugacityWindow.h"
 
-#include "app/UiText.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
 
@@ -31,8 +30,8 @@ const PropertyFrame& FugacityWindow::Frame() {
 // same pressure the fugacity was computed at.
 void FugacityWindow::ComputeResults() {
   const double fugacity = Globals::Span_Fugacity(Globals::TempKelvin, Globals::PresMPa, Globals::MolarVol);
-  FugacityResult()->setText(Gui::NumberText(fugacity));
-  CoefficientResult()->setText(Gui::NumberText(fugacity / Globals::PresMPa));
+  FugacityResult()->setText(ResultText(fugacity));
+  CoefficientResult()->setText(ResultText(fugacity / Globals::PresMPa));
 }
 
 // Focus order: clear, the second entry, its completion, the pair, the

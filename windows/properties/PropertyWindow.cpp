@@ -1,10 +1,12 @@
 #include "windows/properties/PropertyWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "app/Controls.h"
 #include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
@@ -311,7 +313,10 @@ void PropertyWindow::dataEntryPV_TextChange() {
 
 // ---- State completion ----------------------------------------------------------------------
 
-void PropertyWindow::PushButton1_Action() {
+// Stores the state of the entries in TempKelvin, PresMPa and MolarVol and
+// shows the completed value; with incomplete entries only the pair's warning
+// (false).
+bool PropertyWindow::CompleteState() {
   const std::optional<double> kelvin =
       Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked());
   std::optional<double> second;
@@ -319,7 +324,7 @@ void PropertyWindow::PushButton1_Action() {
   if (!second || !(*second > 0)) {
     if (RadioButtonTP()->isChecked()) warning()->setText(kPressureMissing);
     if (RadioButtonTV()->isChecked()) warning()->setText(kMolarVolumeMissing);
-    return;
+    return false;
   }
   warning()->setText(QString());
   Globals::TempKelvin = *kelvin;
@@ -337,6 +342,7 @@ void PropertyWindow::PushButton1_Action() {
       start = Globals::PresMPa > saturation ? liquid - kSearchStartOffset : vapour + kSearchStartOffset;
     }
     Globals::MolarVol = Globals::Span_Volume(t, Globals::PresMPa, start);
+    Gui::setTextColor(ResultPV(), Gui::Black);
     ResultPV()->setText(Gui::NumberText(Globals::MolarVol));
     Density2()->setText(Globals::MolarVol > 0
                             ? Gui::DensityHint(Globals::MolarVol, Gui::DensityUnit::GPerCm3)
@@ -349,21 +355,34 @@ void PropertyWindow::PushButton1_Action() {
     // none is shown: PresMPa keeps what it was and "calculate" refuses.
     if (Globals::MolarVol >= kSmallestMolarVolume && t >= FrameRecord().lowestPressureTemperature) {
       Globals::PresMPa = Globals::Span_Pressure(t, Globals::MolarVol);
+      Gui::setTextColor(ResultPV(), Gui::Black);
       ResultPV()->setText(Gui::NumberText(Globals::PresMPa));
     } else {
+      Gui::setTextColor(ResultPV(), Gui::Red);
       ResultPV()->setText(kNoResult);
     }
     Density2()->setText(QString());
   }
+  return true;
 }
+
+void PropertyWindow::PushButton1_Action() { CompleteState(); }
 
 // ---- "calculate" -----------------------------------------------------------------------------
 
+// The gate: TempKelvin, PresMPa, MolarVol and the number in ResultPV all
+// positive.
+bool PropertyWindow::StateShown() const {
+  return Globals::MolarVol > 0 && Globals::TempKelvin > 0 && Globals::PresMPa > 0 &&
+         Gui::TextNumber(ResultPV()->text()) > 0;
+}
+
+// Other windows write the shared state too: once the gate lets it through,
+// the state is completed again from this window's own entries (the same
+// search from the same start, so the same values when no other window wrote
+// the state meanwhile), and only then computed on.
 void PropertyWindow::calculate_Action() {
-  const double completed = Gui::TextNumber(ResultPV()->text());
-  const bool stateComplete = Globals::MolarVol > 0 && Globals::TempKelvin > 0 &&
-                             Globals::PresMPa > 0 && completed > 0;
-  if (!stateComplete) {
+  if (!StateShown() || !CompleteState() || !StateShown()) {
     warning()->setText(kStateMissing);
     FirstResult()->setText(QString());
     SecondResult()->setText(QString());
@@ -371,6 +390,13 @@ void PropertyWindow::calculate_Action() {
   }
   ComputeResults();
   warning()->setText(QString());
+}
+
+QString PropertyWindow::ResultText(double value, bool divergesAtCriticalPoint) {
+  if (std::isfinite(value)) return Gui::NumberText(value);
+  const bool criticalPoint = Globals::TempKelvin == Globals::CriticalTemperature &&
+                             Globals::MolarVol == Globals::CriticalMolarVolume;
+  return divergesAtCriticalPoint && criticalPoint && std::isnan(value) ? Gui::NumberText(value) : kNoResult;
 }
 
 void PropertyWindow::Event_Activate() {

@@ -122,8 +122,8 @@ class PropertyWindow : public Gui::BuiltWindow {
   void dataEntryPV_TextChange();
   void PushButton1_Action();  // the state completion
   // "calculate": refuses unless TempKelvin, PresMPa, MolarVol and the number
-  // in ResultPV are all positive; otherwise runs ComputeResults and then
-  // empties warning.
+  // in ResultPV are all positive; otherwise completes the state again from
+  // the window's entries, runs ComputeResults and then empties warning.
   void calculate_Action();
   // Empties both results when the record says so.
   void Event_Activate() override;
@@ -133,10 +133,17 @@ class PropertyWindow : public Gui::BuiltWindow {
   // PresMPa and MolarVol (all positive when it runs): writes its results.
   virtual void ComputeResults() = 0;
 
+  // The text of a result: its number, or "no result" where it is not finite;
+  // a quantity that diverges at the critical point shows "NaN" there (at
+  // exactly CriticalTemperature and CriticalMolarVolume).
+  static QString ResultText(double value, bool divergesAtCriticalPoint = false);
+
  private:
   void EmptyResults();         // ResultPV, warning and both results
   void NeutralPanel();         // satliq "liquid", satvap "vapour"
   void ShowSaturationLimits(double kelvin);
   void PairHints();            // the density hints as a temperature edit leaves them
   void UnitChosen(bool celsius);
+  bool CompleteState();
+  bool StateShown() const;
 };

@@ -244,12 +244,12 @@ void Thermo1::ComputeResults() {
     shift -= f->function(StandardStateTemperature, StandardStateVolume);
   const double x = f->function(Globals::TempKelvin, Globals::MolarVol);
   if (Jmol()->isChecked()) {
-    Result()->setText(Gui::NumberText(x));
-    Result1()->setText(Gui::NumberText(shift + x));
+    Result()->setText(ResultText(x));
+    Result1()->setText(ResultText(shift + x));
   }
   if (kJkg()->isChecked()) {
-    Result()->setText(Gui::NumberText(x / Globals::MolarMass));
-    Result1()->setText(Gui::NumberText((shift + x) / Globals::MolarMass));
+    Result()->setText(ResultText(x / Globals::MolarMass));
+    Result1()->setText(ResultText((shift + x) / Globals::MolarMass));
   }
 }
 
@@ -262,8 +262,8 @@ void Thermo1::SwitchUnit(bool specific) {
   };
   const double r = Gui::TextNumber(Result()->text());
   if (r != 0) {
-    Result()->setText(Gui::NumberText(rescaled(r)));
-    Result1()->setText(Gui::NumberText(rescaled(Gui::TextNumber(Result1()->text()))));
+    Result()->setText(ResultText(rescaled(r)));
+    Result1()->setText(ResultText(rescaled(Gui::TextNumber(Result1()->text()))));
   } else {
     Result()->setText(QString());
     Result1()->setText(QString());

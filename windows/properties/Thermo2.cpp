@@ -44,8 +44,8 @@ void Thermo2::ComputeResults() {
   const bool specific = kJkg()->isChecked();
   const double cv = Globals::Span_Cv(Globals::TempKelvin, Globals::MolarVol);
   const double cp = Globals::Span_Cp(Globals::TempKelvin, Globals::MolarVol);
-  Result()->setText(Gui::NumberText(specific ? PerKilogram(cv) : cv));
-  Result1()->setText(Gui::NumberText(specific ? PerKilogram(cp) : cp));
+  Result()->setText(ResultText(specific ? PerKilogram(cv) : cv, true));
+  Result1()->setText(ResultText(specific ? PerKilogram(cp) : cp, true));
 }
 
 // The unit buttons work on the numbers shown, at the precision they are shown
@@ -55,7 +55,7 @@ void Thermo2::ShowInUnit(const QString& unit, double (*convert)(double)) {
   Label01()->setText(unit);
   for (Gui::Label* result : {Result(), Result1()}) {
     const double shown = Gui::TextNumber(result->text());
-    result->setText(shown != 0 ? Gui::NumberText(convert(shown)) : QString());
+    result->setText(shown != 0 ? ResultText(convert(shown)) : QString());
   }
 }
 

@@ -1,6 +1,5 @@
 #include "windows/properties/Thermo3.h"
 
-#include "app/UiText.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
 
@@ -31,8 +30,8 @@ const PropertyFrame& Thermo3::Frame() {
 // Both depend on temperature and molar volume alone. Where the square of the
 // speed of sound is not positive the equation gives 0, and 0 is shown.
 void Thermo3::ComputeResults() {
-  Result()->setText(Gui::NumberText(Globals::Span_Sound(Globals::TempKelvin, Globals::MolarVol)));
-  Result1()->setText(Gui::NumberText(Globals::Span_JouleThomson(Globals::TempKelvin, Globals::MolarVol)));
+  Result()->setText(ResultText(Globals::Span_Sound(Globals::TempKelvin, Globals::MolarVol)));
+  Result1()->setText(ResultText(Globals::Span_JouleThomson(Globals::TempKelvin, Globals::MolarVol), true));
 }
 
 // Focus order: clear, the two entries, the completion, the pair, the
