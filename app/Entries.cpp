@@ -1,14 +1,21 @@
 #include "app/Entries.h"
 
+#include <cmath>
+
 #include "app/UiText.h"
 #include "eos/Globals.h"
 
 namespace Gui {
 
-std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius) {
+std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius,
+                                           std::initializer_list<double> limits) {
   const std::optional<double> typed = TryTextNumber(text);
   if (!typed) return std::nullopt;
-  return celsius ? *typed + Globals::CelsiusOffset : *typed;
+  if (!celsius) return *typed;
+  const double kelvin = *typed + Globals::CelsiusOffset;
+  for (double limit : limits)
+    if (std::abs(kelvin - limit) <= kCelsiusLimitTolerance) return limit;
+  return kelvin;
 }
 
 QString TemperatureUnitWord(bool celsius) {

@@ -14,8 +14,14 @@ namespace Gui {
 // The temperature of an entry in kelvin: the number typed, plus the Celsius
 // offset when the entry is in degrees Celsius. Nothing ("missing") when the
 // text is not a finite number, in either unit; a typed 0 with Celsius is
-// 273.15 K. Callers test their limits on the kelvin value.
-std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius);
+// 273.15 K. Callers test their limits on the kelvin value and name them in
+// `limits`: a Celsius entry whose kelvin value lies within
+// kCelsiusLimitTolerance of one of them is that limit exactly (-56.558 ˚C is
+// 216.592 K, which the sum alone misses by a rounding); any other value is
+// the sum as it stands.
+std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius,
+                                           std::initializer_list<double> limits);
+inline constexpr double kCelsiusLimitTolerance = 1e-9;  // K
 
 // "Kelvin" or "˚Celsius", the unit word beside a temperature.
 QString TemperatureUnitWord(bool celsius);

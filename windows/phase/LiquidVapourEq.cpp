@@ -278,7 +278,8 @@ void LiquidVapourEq::calculate_Action() {
   const double vm = Gui::TextNumber(DataEntryV()->text());
   const std::optional<double> thCelsius = Gui::TryTextNumber(nummerTh()->text());
   const std::optional<double> t =
-      Gui::ReadTemperatureEntry(DataEntryT()->text(), Celsius()->isChecked());
+      Gui::ReadTemperatureEntry(DataEntryT()->text(), Celsius()->isChecked(),
+                                {Globals::TriplePointTemperature, Globals::CriticalTemperature});
 
   const SaturationMethod* method = nullptr;
   for (const SaturationMethod& m : kMethods)

@@ -288,12 +288,19 @@ void PropertyWindow::Clear_Action() {
 
 // ---- Entries -----------------------------------------------------------------------------
 
+// The temperature entry in kelvin, on the frame's limits exactly where a
+// Celsius entry meets one.
+std::optional<double> PropertyWindow::EnteredTemperature() const {
+  return Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked(),
+                                   {Globals::TriplePointTemperature, Globals::CriticalTemperature,
+                                    FrameRecord().lowestPressureTemperature});
+}
+
 // Stores the temperature in kelvin on every keystroke (0 when the entry is no
 // number) and shows the saturation limits at it.
 void PropertyWindow::dataEntryT_TextChange() {
   EmptyResults();
-  Globals::TempKelvin =
-      Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked()).value_or(0);
+  Globals::TempKelvin = EnteredTemperature().value_or(0);
   ShowSaturationLimits(Globals::TempKelvin);
   PairHints();
 }
@@ -317,8 +324,7 @@ void PropertyWindow::dataEntryPV_TextChange() {
 // shows the completed value; with incomplete entries only the pair's warning
 // (false).
 bool PropertyWindow::CompleteState() {
-  const std::optional<double> kelvin =
-      Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked());
+  const std::optional<double> kelvin = EnteredTemperature();
   std::optional<double> second;
   if (kelvin && *kelvin > 0) second = Gui::TryTextNumber(dataEntryPV()->text());
   if (!second || !(*second > 0)) {

@@ -13,6 +13,7 @@
 // "calculate" runs once the gate lets the completed state through.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/BuiltWindow.h"
@@ -144,6 +145,7 @@ class PropertyWindow : public Gui::BuiltWindow {
   void ShowSaturationLimits(double kelvin);
   void PairHints();            // the density hints as a temperature edit leaves them
   void UnitChosen(bool celsius);
+  std::optional<double> EnteredTemperature() const;
   bool CompleteState();
   bool StateShown() const;
 };

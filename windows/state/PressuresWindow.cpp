@@ -114,7 +114,10 @@ const Gui::WindowDef& PressuresWindow::Definition() {
 
 // An entry that is not a number stores 0, which counts as missing.
 void PressuresWindow::ReadTemperatureEntry() {
-  Globals::TempKelvin = Gui::ReadTemperatureEntry(dataEntry1()->text(), Celsius()->isChecked()).value_or(0.0);
+  Globals::TempKelvin = Gui::ReadTemperatureEntry(dataEntry1()->text(), Celsius()->isChecked(),
+                                                  {kLowestTemperature, Globals::TriplePointTemperature,
+                                                   kSaturationHintBelow})
+                            .value_or(0.0);
 }
 
 void PressuresWindow::ClearResult() {

@@ -159,7 +159,9 @@ const Gui::WindowDef& VolumeWindow::Definition() {
 
 // The temperature entry in kelvin; 0 (missing) when it is not a number.
 double VolumeWindow::ReadTemperature() const {
-  return Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked()).value_or(0.0);
+  return Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked(),
+                                   {Globals::TriplePointTemperature, Globals::CriticalTemperature})
+      .value_or(0.0);
 }
 
 // Results stand only from a successful "calculate" to the next change.
