@@ -26,10 +26,13 @@ double Density(double molarVolume, DensityUnit unit) {
   return (unit == DensityUnit::KgPerM3 ? Globals::MolarMassKgPerM3 : Globals::MolarMass) / molarVolume;
 }
 
+QString DensityCaption() { return QStringLiteral("corresponding density"); }
+
 QString DensityHint(double molarVolume, DensityUnit unit) {
-  if (!(molarVolume > 0)) return QStringLiteral("corresponding density");
+  const double density = molarVolume > 0 ? Density(molarVolume, unit) : 0;
+  if (!(density > 0) || !std::isfinite(density)) return DensityCaption();
   const QString unitText = unit == DensityUnit::KgPerM3 ? QStringLiteral(" kg/m³") : QStringLiteral(" g/cm³");
-  return QStringLiteral("corresponding density = ") + NumberText(Density(molarVolume, unit)) + unitText;
+  return DensityCaption() + QStringLiteral(" = ") + NumberText(density) + unitText;
 }
 
 QString LiquidLimitLine(double liquidVolume) {

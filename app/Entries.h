@@ -30,8 +30,11 @@ QString TemperatureUnitWord(bool celsius);
 enum class DensityUnit { KgPerM3, GPerCm3 };
 double Density(double molarVolume, DensityUnit unit);
 
+// "corresponding density": the density hint without a density.
+QString DensityCaption();
+
 // "corresponding density = <density> kg/m³" (or g/cm³) for a positive molar
-// volume, else "corresponding density".
+// volume whose density is a finite number, else DensityCaption().
 QString DensityHint(double molarVolume, DensityUnit unit);
 
 // The two limit lines of a saturation hint: "  Vm (liquid) < <v> cm³/mol" and

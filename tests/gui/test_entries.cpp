@@ -89,6 +89,8 @@ class EntriesTest : public QObject {
     QTest::newRow("zero") << 0.0 << true << "corresponding density";
     QTest::newRow("negative") << -3.0 << false << "corresponding density";
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false << "corresponding density";
+    QTest::newRow("density not finite") << 1e-320 << true << "corresponding density";
+    QTest::newRow("density not finite in g/cm3") << 1e-320 << false << "corresponding density";
   }
   void densityHint() {
     QFETCH(double, molarVolume);

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kCorrespondingDensity = QStringLiteral("corresponding density");
 const QString kNoResult = QStringLiteral("no result");
 const QString kPressureMissing = Gui::PutNumberWarning("temperature and pressure");
 const QString kMolarVolumeMissing = Gui::PutNumberWarning("temperature and molar volume");
@@ -211,7 +210,7 @@ void PropertyWindow::ShowSaturationLimits(double kelvin) {
 void PropertyWindow::PairHints() {
   if (RadioButtonTP()->isChecked()) {
     Density1()->setText(QString());
-    Density2()->setText(kCorrespondingDensity);
+    Density2()->setText(Gui::DensityCaption());
   }
   if (RadioButtonTV()->isChecked()) Density2()->setText(QString());
 }
@@ -228,7 +227,7 @@ void PropertyWindow::RadioButtonTP_Action() {
   Density1()->setText(QString());
   Parameter1()->setText(QStringLiteral("Molar Volume"));
   Unit1()->setText(QStringLiteral("cm³/mol"));
-  Density2()->setText(kCorrespondingDensity);
+  Density2()->setText(Gui::DensityCaption());
   PushButton1()->setText(QStringLiteral("volume calculation"));
 }
 
@@ -239,7 +238,7 @@ void PropertyWindow::RadioButtonTV_Action() {
   EmptyResults();
   Parameter()->setText(QStringLiteral("Molar Volume"));
   Unit0()->setText(QStringLiteral("cm³/mol"));
-  Density1()->setText(kCorrespondingDensity);
+  Density1()->setText(Gui::DensityCaption());
   Parameter1()->setText(QStringLiteral("Pressure"));
   Unit1()->setText(QStringLiteral("MPa"));
   Density2()->setText(QString());
@@ -272,10 +271,10 @@ void PropertyWindow::Clear_Action() {
   NeutralPanel();
   if (RadioButtonTP()->isChecked()) {
     Density1()->setText(QString());
-    Density2()->setText(kCorrespondingDensity);
+    Density2()->setText(Gui::DensityCaption());
   }
   if (RadioButtonTV()->isChecked()) {
-    Density1()->setText(kCorrespondingDensity);
+    Density1()->setText(Gui::DensityCaption());
     Density2()->setText(QString());
   }
   FirstResult()->setText(QString());
@@ -314,7 +313,7 @@ void PropertyWindow::dataEntryPV_TextChange() {
   }
   if (RadioButtonTP()->isChecked()) {
     Density1()->setText(QString());
-    Density2()->setText(kCorrespondingDensity);
+    Density2()->setText(Gui::DensityCaption());
   }
 }
 

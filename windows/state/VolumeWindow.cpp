@@ -250,7 +250,7 @@ void VolumeWindow::calculate_Action() {
   const double vm = Globals::Span_Volume(t, p, start);
   if (vm > 0) {
     Result()->setText(Gui::NumberText(vm));
-    DensityResult()->setText(Gui::NumberText(Globals::MolarMass / vm));
+    DensityResult()->setText(Gui::NumberText(Gui::Density(vm, Gui::DensityUnit::GPerCm3)));
   } else {
     warning()->setText(QStringLiteral("Change first approach"));
     EmptyResults();
