@@ -2,6 +2,7 @@
 // molar and specific unit switch, what empties the results, and the window's
 // own layout.
 #include <QtTest>
+#include <tuple>
 #include <cmath>
 
 #include "app/BuiltWindow.h"
@@ -245,6 +246,22 @@ class HeatCapacityTest : public Gui::Test::WindowTestCase {
     QCOMPARE(fresh->StaticText11()->text(), QStringLiteral("J/mol K"));
     QVERIFY(fresh->ResultPV()->text().isEmpty());
     QCOMPARE(Globals::MolarVol, 24800.0);  // the shared state outlives the window
+  }
+
+  // Each result stands apart from its caption and its unit: at least 8 px
+  // between the caption's text and the widest number, and between that
+  // number and the unit word.
+  void resultsStandApart() {
+    const int gap = 8;
+    for (auto [caption, result, unit] : {std::tuple{w->Textfunc(), w->Result(), w->StaticText11()},
+                                         std::tuple{w->Textfunc1(), w->Result1(), w->Label01()}}) {
+      result->setText(Gui::Test::kWidestNumber);
+      const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+      const int numberEnd = result->x() + result->fontMetrics().horizontalAdvance(result->text());
+      QVERIFY2(result->x() - captionEnd >= gap, qPrintable(caption->text()));
+      QVERIFY2(unit->x() - numberEnd >= gap, qPrintable(result->objectName()));
+      QVERIFY(numberEnd <= result->x() + result->width());
+    }
   }
 
   void render() { Gui::Test::RenderStates(w, "thermo2"); }

@@ -467,6 +467,18 @@ class Thermo1Test : public Gui::Test::WindowTestCase {
     QCOMPARE(w->Definition()->text(), QString("Definition Helmholtz Energy"));
   }
 
+  // The unit buttons name the units of the function set up, as the unit
+  // labels do: per kelvin for the entropy only, also after it.
+  void unitButtonCaptions() {
+    for (int choice : {1, 3, 2, 3, 4, 5}) {
+      Thermo1* w = open(choice);
+      const bool entropy = choice == 3;
+      QCOMPARE(w->Jmol()->text(), entropy ? QStringLiteral(" J/mol K") : QStringLiteral(" J/mol"));
+      QCOMPARE(w->kJkg()->text(), entropy ? QStringLiteral(" kJ/kg K") : QStringLiteral(" kJ/kg"));
+      QCOMPARE(w->StaticText11()->text(), w->Jmol()->text().mid(1));
+    }
+  }
+
   void renderEachFunction_data() {
     QTest::addColumn<int>("choice");
     QTest::addColumn<bool>("specific");

@@ -210,11 +210,14 @@ const Thermo1::EnergyFunction* Thermo1::ShownFunction() const {
 // Both unit labels name the unit of the selected button for the function
 // shown (the entropy per kelvin).
 void Thermo1::ShowUnitWords(const EnergyFunction* shown) {
-  const bool specific = kJkg()->isChecked();
-  const char* word = specific ? (shown ? shown->specificUnit : kSpecificUnit)
-                              : (shown ? shown->molarUnit : kMolarUnit);
+  const char* molar = shown ? shown->molarUnit : kMolarUnit;
+  const char* specific = shown ? shown->specificUnit : kSpecificUnit;
+  const char* word = kJkg()->isChecked() ? specific : molar;
   StaticText11()->setText(QString::fromUtf8(word));
   StaticText12()->setText(QString::fromUtf8(word));
+  // The unit buttons name the same units, after a blank.
+  Jmol()->setText(QLatin1Char(' ') + QString::fromUtf8(molar));
+  kJkg()->setText(QLatin1Char(' ') + QString::fromUtf8(specific));
 }
 
 void Thermo1::Event_Activate() {
