@@ -165,28 +165,30 @@ class FugacityWindowTest : public Gui::Test::WindowTestCase {
     QCOMPARE(fugacity, QStringLiteral("7.190304"));
     QCOMPARE(coefficient, QStringLiteral("0.7371191"));
 
+    // Back in this window, "calculate" shows the same results again.
+    const auto calculateAgain = [&] {
+      QVERIFY(Gui::Test::ShowActive(w));
+      QTest::mouseClick(w->calculate(), Qt::LeftButton);
+      QCOMPARE(w->FugacityResult()->text(), fugacity);
+      QCOMPARE(w->CoefficientResult()->text(), coefficient);
+      QCOMPARE(w->ResultPV()->text(), QStringLiteral("9.754603"));
+      QVERIFY(w->warning()->text().isEmpty());
+      QCOMPARE(Globals::TempKelvin, 350.0);
+      QCOMPARE(Globals::MolarVol, 200.0);
+    };
+
     Thermo3* joule = Windows::Thermo3();
     QVERIFY(Gui::Test::ShowActive(joule));
     TypeInto(joule->dataEntryT(), "250");
     QCOMPARE(Globals::TempKelvin, 250.0);
-    QVERIFY(Gui::Test::ShowActive(w));
-    QTest::mouseClick(w->calculate(), Qt::LeftButton);
-    QCOMPARE(w->FugacityResult()->text(), fugacity);
-    QCOMPARE(w->CoefficientResult()->text(), coefficient);
-    QCOMPARE(Globals::TempKelvin, 350.0);
+    calculateAgain();
 
     Thermo2* heat = Windows::Thermo2();
     QVERIFY(Gui::Test::ShowActive(heat));
     Gui::Test::CompleteState(heat, Pair::TV, "350", "14");
     QCOMPARE(heat->ResultPV()->text(), QStringLiteral("no result"));
     QCOMPARE(Globals::MolarVol, 14.0);
-    QVERIFY(Gui::Test::ShowActive(w));
-    QTest::mouseClick(w->calculate(), Qt::LeftButton);
-    QCOMPARE(w->FugacityResult()->text(), fugacity);
-    QCOMPARE(w->CoefficientResult()->text(), coefficient);
-    QCOMPARE(Globals::MolarVol, 200.0);
-    QCOMPARE(w->ResultPV()->text(), QStringLiteral("9.754603"));
-    QVERIFY(w->warning()->text().isEmpty());
+    calculateAgain();
   }
 
   // No activation step: showing the window again changes nothing in it.
