@@ -26,6 +26,8 @@ double Density(double molarVolume, DensityUnit unit) {
   return (unit == DensityUnit::KgPerM3 ? Globals::MolarMassKgPerM3 : Globals::MolarMass) / molarVolume;
 }
 
+QString NoResultText() { return QStringLiteral("no result"); }
+
 QString DensityCaption() { return QStringLiteral("corresponding density"); }
 
 QString DensityHint(double molarVolume, DensityUnit unit) {

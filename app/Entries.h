@@ -30,6 +30,9 @@ QString TemperatureUnitWord(bool celsius);
 enum class DensityUnit { KgPerM3, GPerCm3 };
 double Density(double molarVolume, DensityUnit unit);
 
+// "no result": what a window shows where a result is missing or not finite.
+QString NoResultText();
+
 // "corresponding density": the density hint without a density.
 QString DensityCaption();
 

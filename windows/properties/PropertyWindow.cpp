@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kNoResult = QStringLiteral("no result");
 const QString kPressureMissing = Gui::PutNumberWarning("temperature and pressure");
 const QString kMolarVolumeMissing = Gui::PutNumberWarning("temperature and molar volume");
 const QString kStateMissing = Gui::PutNumberWarning("temperature, molar volume, and pressure");
@@ -364,7 +363,7 @@ bool PropertyWindow::CompleteState() {
       ResultPV()->setText(Gui::NumberText(Globals::PresMPa));
     } else {
       Gui::setTextColor(ResultPV(), Gui::Red);
-      ResultPV()->setText(kNoResult);
+      ResultPV()->setText(Gui::NoResultText());
     }
     Density2()->setText(QString());
   }
@@ -401,7 +400,7 @@ QString PropertyWindow::ResultText(double value, bool divergesAtCriticalPoint) {
   if (std::isfinite(value)) return Gui::NumberText(value);
   const bool criticalPoint = Globals::TempKelvin == Globals::CriticalTemperature &&
                              Globals::MolarVol == Globals::CriticalMolarVolume;
-  return divergesAtCriticalPoint && criticalPoint && std::isnan(value) ? Gui::NumberText(value) : kNoResult;
+  return divergesAtCriticalPoint && criticalPoint && std::isnan(value) ? Gui::NumberText(value) : Gui::NoResultText();
 }
 
 void PropertyWindow::Event_Activate() {

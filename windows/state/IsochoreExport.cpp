@@ -32,7 +32,7 @@ double Density(double molarVol) {
 bool HasIsochore(double molarVol) { return std::isfinite(Density(molarVol)); }
 
 QString ValueText(double value) {
-  return std::isfinite(value) ? Gui::NumberText(value) : QStringLiteral("no result");
+  return std::isfinite(value) ? Gui::NumberText(value) : Gui::NoResultText();
 }
 
 QString FileName(double molarVol) { return Gui::NumberText(molarVol) + QStringLiteral(".txt"); }
@@ -46,7 +46,7 @@ Outcome Write(double tmin, double tmax, double step, double molarVol) {
     return outcome;
   }
   if (!HasIsochore(molarVol)) {
-    outcome.error = QStringLiteral("no result");
+    outcome.error = Gui::NoResultText();
     return outcome;
   }
 

@@ -162,7 +162,7 @@ void PressuresWindow::calculate_Action() {
   } else {
     Gui::setTextColor(Result(), Gui::Red);
     Gui::setTextSize(Result(), 14);
-    Result()->setText(QStringLiteral("no result"));
+    Result()->setText(Gui::NoResultText());
   }
   warning()->setText(QString());
 }
