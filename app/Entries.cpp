@@ -1,14 +1,21 @@
 #include "app/Entries.h"
 
+#include <cmath>
+
 #include "app/UiText.h"
 #include "eos/Globals.h"
 
 namespace Gui {
 
-std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius) {
+std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius,
+                                           std::initializer_list<double> limits) {
   const std::optional<double> typed = TryTextNumber(text);
   if (!typed) return std::nullopt;
-  return celsius ? *typed + Globals::CelsiusOffset : *typed;
+  if (!celsius) return *typed;
+  const double kelvin = *typed + Globals::CelsiusOffset;
+  for (double limit : limits)
+    if (std::abs(kelvin - limit) <= kCelsiusLimitTolerance) return limit;
+  return kelvin;
 }
 
 QString TemperatureUnitWord(bool celsius) {
@@ -19,10 +26,15 @@ double Density(double molarVolume, DensityUnit unit) {
   return (unit == DensityUnit::KgPerM3 ? Globals::MolarMassKgPerM3 : Globals::MolarMass) / molarVolume;
 }
 
+QString NoResultText() { return QStringLiteral("no result"); }
+
+QString DensityCaption() { return QStringLiteral("corresponding density"); }
+
 QString DensityHint(double molarVolume, DensityUnit unit) {
-  if (!(molarVolume > 0)) return QStringLiteral("corresponding density");
+  const double density = molarVolume > 0 ? Density(molarVolume, unit) : 0;
+  if (!(density > 0) || !std::isfinite(density)) return DensityCaption();
   const QString unitText = unit == DensityUnit::KgPerM3 ? QStringLiteral(" kg/m³") : QStringLiteral(" g/cm³");
-  return QStringLiteral("corresponding density = ") + NumberText(Density(molarVolume, unit)) + unitText;
+  return DensityCaption() + QStringLiteral(" = ") + NumberText(density) + unitText;
 }
 
 QString LiquidLimitLine(double liquidVolume) {

@@ -14,8 +14,14 @@ namespace Gui {
 // The temperature of an entry in kelvin: the number typed, plus the Celsius
 // offset when the entry is in degrees Celsius. Nothing ("missing") when the
 // text is not a finite number, in either unit; a typed 0 with Celsius is
-// 273.15 K. Callers test their limits on the kelvin value.
-std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius);
+// 273.15 K. Callers test their limits on the kelvin value and name them in
+// `limits`: a Celsius entry whose kelvin value lies within
+// kCelsiusLimitTolerance of one of them is that limit exactly (-56.558 ˚C is
+// 216.592 K, which the sum alone misses by a rounding); any other value is
+// the sum as it stands.
+std::optional<double> ReadTemperatureEntry(const QString& text, bool celsius,
+                                           std::initializer_list<double> limits);
+inline constexpr double kCelsiusLimitTolerance = 1e-9;  // K
 
 // "Kelvin" or "˚Celsius", the unit word beside a temperature.
 QString TemperatureUnitWord(bool celsius);
@@ -24,8 +30,14 @@ QString TemperatureUnitWord(bool celsius);
 enum class DensityUnit { KgPerM3, GPerCm3 };
 double Density(double molarVolume, DensityUnit unit);
 
+// "no result": what a window shows where a result is missing or not finite.
+QString NoResultText();
+
+// "corresponding density": the density hint without a density.
+QString DensityCaption();
+
 // "corresponding density = <density> kg/m³" (or g/cm³) for a positive molar
-// volume, else "corresponding density".
+// volume whose density is a finite number, else DensityCaption().
 QString DensityHint(double molarVolume, DensityUnit unit);
 
 // The two limit lines of a saturation hint: "  Vm (liquid) < <v> cm³/mol" and

@@ -35,9 +35,42 @@ class EntriesTest : public QObject {
     QFETCH(bool, celsius);
     QFETCH(bool, present);
     QFETCH(double, kelvin);
-    const std::optional<double> t = Gui::ReadTemperatureEntry(text, celsius);
+    const std::optional<double> t = Gui::ReadTemperatureEntry(text, celsius, {});
     QCOMPARE(t.has_value(), present);
     if (present) QVERIFY2(qAbs(*t - kelvin) < 1e-12, qPrintable(QString::number(*t, 'g', 17)));
+  }
+
+  // A Celsius entry on one of the limits the caller names is that limit to
+  // the last bit; next to it, in kelvin, or with no limit named, the sum
+  // stands as it is.
+  void temperatureEntryOnALimit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<double>("kelvin");
+    const double triple = Globals::TriplePointTemperature, critical = Globals::CriticalTemperature;
+    QTest::newRow("triple point") << "-56.558" << true << triple;
+    QTest::newRow("critical point") << "30.9782" << true << critical;
+    QTest::newRow("210 K") << "-63.15" << true << 210.0;
+    QTest::newRow("20 K") << "-253.15" << true << 20.0;
+    QTest::newRow("0.5e-9 K above the triple point") << "-56.5579999995" << true << triple;
+    QTest::newRow("2e-9 K above the triple point") << "-56.557999998" << true << -56.557999998 + 273.15;
+    QTest::newRow("beside the limits") << "-56.5" << true << -56.5 + 273.15;
+    QTest::newRow("kelvin as typed") << "216.5920000001" << false << 216.5920000001;
+  }
+  void temperatureEntryOnALimit() {
+    QFETCH(QString, text);
+    QFETCH(bool, celsius);
+    QFETCH(double, kelvin);
+    const std::optional<double> t =
+        Gui::ReadTemperatureEntry(text, celsius, {Globals::TriplePointTemperature, Globals::CriticalTemperature, 210, 20});
+    QVERIFY(t.has_value());
+    QVERIFY2(*t == kelvin, qPrintable(QString::number(*t, 'g', 17)));
+    // The sum itself misses the limits.
+    if (QTest::currentDataTag() == QLatin1String("triple point"))
+      QVERIFY(-56.558 + Globals::CelsiusOffset != Globals::TriplePointTemperature);
+    // A limit the caller does not name is not met.
+    const std::optional<double> unnamed = Gui::ReadTemperatureEntry(text, celsius, {});
+    QCOMPARE(*unnamed, celsius ? Gui::TextNumber(text) + Globals::CelsiusOffset : Gui::TextNumber(text));
   }
 
   void unitWord() {
@@ -56,6 +89,8 @@ class EntriesTest : public QObject {
     QTest::newRow("zero") << 0.0 << true << "corresponding density";
     QTest::newRow("negative") << -3.0 << false << "corresponding density";
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false << "corresponding density";
+    QTest::newRow("density not finite") << 1e-320 << true << "corresponding density";
+    QTest::newRow("density not finite in g/cm3") << 1e-320 << false << "corresponding density";
   }
   void densityHint() {
     QFETCH(double, molarVolume);

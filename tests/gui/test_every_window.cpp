@@ -4,16 +4,20 @@
 //    accessor of the wrong kind or name);
 //  - hostile entries typed into every text field, each followed by a press of
 //    every push button and a selection of every radio button, end in no
-//    crash, no hang and no report of an unhandled error.
+//    crash, no hang and no report of an unhandled error, and leave no "inf"
+//    or "nan" in a label of any window (the "NaN" of the quantities that
+//    diverge at the critical point aside).
 //
 // A NEW WINDOW JOINS BY ONE LINE in kWindows below (with its header among
 // the includes beside it).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -194,6 +198,34 @@ QList<T*> Controls(Gui::BuiltWindow* w) {
   return w->contentArea()->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// The labels that show "NaN" at exactly the critical point, where the heat
+// capacities and the Joule-Thomson coefficient diverge.
+bool CriticalNaN(const Gui::BuiltWindow* w, const QLabel* label) {
+  if (label->text() != QLatin1String("NaN") || Globals::TempKelvin != Globals::CriticalTemperature ||
+      Globals::MolarVol != Globals::CriticalMolarVolume)
+    return false;
+  if (auto* heat = dynamic_cast<const Thermo2*>(w)) return label == heat->Result() || label == heat->Result1();
+  if (auto* sound = dynamic_cast<const Thermo3*>(w)) return label == sound->Result1();
+  return false;
+}
+
+// Every label of every open window whose text holds "inf" or "nan" as a word
+// (any case), as "<window>.<label>: <text>". The cells of the zero-function
+// tables are list-box cells, not labels.
+QStringList NonFiniteTexts() {
+  static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])(inf|nan)(?![A-Za-z])"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  QStringList found;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* w = qobject_cast<Gui::BuiltWindow*>(top);
+    if (!w || w->isClosed()) continue;
+    for (QLabel* label : Controls<QLabel>(w))
+      if (word.match(label->text()).hasMatch() && !CriticalNaN(w, label))
+        found << QStringLiteral("%1.%2: %3").arg(w->windowTitle(), label->objectName(), label->text());
+  }
+  return found;
+}
+
 }  // namespace
 
 class EveryWindowTest : public QObject {
@@ -264,7 +296,11 @@ class EveryWindowTest : public QObject {
       if (!reported_.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("%1: after %2: %3").arg(row.name, what, reported_.text())),
                      __FILE__, __LINE__);
-      return reported_.isEmpty() && !alive.isNull();
+      const QStringList nonFinite = NonFiniteTexts();
+      if (!nonFinite.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("%1: after %2: %3").arg(row.name, what, nonFinite.join(", "))),
+                     __FILE__, __LINE__);
+      return reported_.isEmpty() && nonFinite.isEmpty() && !alive.isNull();
     };
     auto press = [&](QAbstractButton* b, const QString& after) {
       const QString what = after + QStringLiteral(", then ") + b->objectName();

@@ -10,6 +10,8 @@
 #include "tests/support/RenderPng.h"
 #include "tests/support/WindowTestKit.h"
 #include "windows/properties/FugacityWindow.h"
+#include "windows/properties/Thermo2.h"
+#include "windows/properties/Thermo3.h"
 
 namespace {
 
@@ -151,14 +153,42 @@ class FugacityWindowTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->warning()->text().isEmpty());
   }
 
-  // "calculate" works on the shared state as the last writer left it.
-  void calculateUsesSharedState() {
-    CalculateAt(w, true, "350", "10");
-    const double vm = Globals::MolarVol;
-    Globals::TempKelvin = 360;  // another window's temperature
-    QTest::mouseClick(w->calculate(), Qt::LeftButton);
-    QCOMPARE(w->FugacityResult()->text(), Gui::NumberText(Globals::Span_Fugacity(360, 10, vm)));
-    QCOMPARE(w->dataEntryT()->text(), QStringLiteral("350"));
+  // "calculate" works on the state the window shows, whatever other windows
+  // wrote into the shared state since its completion: a temperature typed in
+  // the Joule-Thomson window, a completion without a pressure in the
+  // heat-capacity window.
+  void calculateUsesItsOwnState() {
+    CalculateAt(w, false, "350", "200");
+    QCOMPARE(w->ResultPV()->text(), QStringLiteral("9.754603"));
+    const QString fugacity = w->FugacityResult()->text();
+    const QString coefficient = w->CoefficientResult()->text();
+    QCOMPARE(fugacity, QStringLiteral("7.190304"));
+    QCOMPARE(coefficient, QStringLiteral("0.7371191"));
+
+    // Back in this window, "calculate" shows the same results again.
+    const auto calculateAgain = [&] {
+      QVERIFY(Gui::Test::ShowActive(w));
+      QTest::mouseClick(w->calculate(), Qt::LeftButton);
+      QCOMPARE(w->FugacityResult()->text(), fugacity);
+      QCOMPARE(w->CoefficientResult()->text(), coefficient);
+      QCOMPARE(w->ResultPV()->text(), QStringLiteral("9.754603"));
+      QVERIFY(w->warning()->text().isEmpty());
+      QCOMPARE(Globals::TempKelvin, 350.0);
+      QCOMPARE(Globals::MolarVol, 200.0);
+    };
+
+    Thermo3* joule = Windows::Thermo3();
+    QVERIFY(Gui::Test::ShowActive(joule));
+    TypeInto(joule->dataEntryT(), "250");
+    QCOMPARE(Globals::TempKelvin, 250.0);
+    calculateAgain();
+
+    Thermo2* heat = Windows::Thermo2();
+    QVERIFY(Gui::Test::ShowActive(heat));
+    Gui::Test::CompleteState(heat, Pair::TV, "350", "14");
+    QCOMPARE(heat->ResultPV()->text(), QStringLiteral("no result"));
+    QCOMPARE(Globals::MolarVol, 14.0);
+    calculateAgain();
   }
 
   // No activation step: showing the window again changes nothing in it.

@@ -2,6 +2,7 @@
 // molar and specific unit switch, what empties the results, and the window's
 // own layout.
 #include <QtTest>
+#include <tuple>
 #include <cmath>
 
 #include "app/BuiltWindow.h"
@@ -176,6 +177,19 @@ class HeatCapacityTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->Result1()->text().isEmpty());
   }
 
+  // A typed temperature far out of range gives no finite heat capacity: both
+  // read "no result", and a unit change empties them.
+  void noFiniteResult() {
+    CompleteState(w, Pair::TV, "1e300", "100");
+    w->calculate()->click();
+    QCOMPARE(w->Result()->text(), QStringLiteral("no result"));
+    QCOMPARE(w->Result1()->text(), QStringLiteral("no result"));
+    QVERIFY(w->warning()->text().isEmpty());
+    UserSelect(w->kJkg());
+    QVERIFY(w->Result()->text().isEmpty());
+    QVERIFY(w->Result1()->text().isEmpty());
+  }
+
   // At the critical point the isochoric heat capacity diverges: both show NaN,
   // and a unit change empties them (NaN reads as no number).
   void criticalPoint() {
@@ -190,14 +204,17 @@ class HeatCapacityTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->Result1()->text().isEmpty());
   }
 
-  // The results work on the shared state, whichever window wrote it last.
-  void calculatesOnTheSharedState() {
+  // The results are those of the state the window shows, whichever window
+  // wrote the shared state last.
+  void calculatesOnItsOwnState() {
     CompleteState(w, Pair::TV, "300", "24800");
     Globals::TempKelvin = 350;
     Globals::MolarVol = 100;
     w->calculate()->click();
-    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Cv(350, 100)));
-    QCOMPARE(w->Result1()->text(), Gui::NumberText(Globals::Span_Cp(350, 100)));
+    QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Cv(300, 24800)));
+    QCOMPARE(w->Result1()->text(), Gui::NumberText(Globals::Span_Cp(300, 24800)));
+    QCOMPARE(Globals::TempKelvin, 300.0);
+    QCOMPARE(Globals::MolarVol, 24800.0);
   }
 
   void activationEmptiesTheResults() {
@@ -229,6 +246,22 @@ class HeatCapacityTest : public Gui::Test::WindowTestCase {
     QCOMPARE(fresh->StaticText11()->text(), QStringLiteral("J/mol K"));
     QVERIFY(fresh->ResultPV()->text().isEmpty());
     QCOMPARE(Globals::MolarVol, 24800.0);  // the shared state outlives the window
+  }
+
+  // Each result stands apart from its caption and its unit: at least 8 px
+  // between the caption's text and the widest number, and between that
+  // number and the unit word.
+  void resultsStandApart() {
+    const int gap = 8;
+    for (auto [caption, result, unit] : {std::tuple{w->Textfunc(), w->Result(), w->StaticText11()},
+                                         std::tuple{w->Textfunc1(), w->Result1(), w->Label01()}}) {
+      result->setText(Gui::Test::kWidestNumber);
+      const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+      const int numberEnd = result->x() + result->fontMetrics().horizontalAdvance(result->text());
+      QVERIFY2(result->x() - captionEnd >= gap, qPrintable(caption->text()));
+      QVERIFY2(unit->x() - numberEnd >= gap, qPrintable(result->objectName()));
+      QVERIFY(numberEnd <= result->x() + result->width());
+    }
   }
 
   void render() { Gui::Test::RenderStates(w, "thermo2"); }

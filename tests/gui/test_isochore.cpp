@@ -98,6 +98,32 @@ class TestIsochore : public Gui::Test::WindowTestCase {
 
   void cleanupTestCase() { QDir::setCurrent(startDir); }
 
+  // A molar volume typed so small that its density is no finite number (it
+  // comes from the pressure window) has no isochore: the density reads "no
+  // result", "calculate" gives no row and the export no file.
+  void noIsochoreWithoutADensity() {
+    Globals::MolarVol = 1e-320;
+    reactivate();
+    QCOMPARE(w->ResultV()->text(), QStringLiteral("9.999889e-321"));
+    QCOMPARE(w->ResultV1()->text(), QStringLiteral("no result"));
+    calculateWith({"0", "100", "10"});
+    QCOMPARE(w->ListBox1()->ListCount(), 0);
+    QCOMPARE(w->ResultV1()->text(), QStringLiteral("no result"));
+    QCOMPARE(w->minimum()->text(), QStringLiteral("0"));  // the entries are not at fault
+    exportWith({"0", "100", "10"});
+    QCOMPARE(w->filename0()->text(), QStringLiteral("export failed"));
+    QCOMPARE(w->filename1()->text(), QStringLiteral("no result"));
+    QVERIFY(filesHere().isEmpty());
+  }
+
+  // A molar volume with a density but no finite pressure: the cells say so.
+  void noFinitePressure() {
+    Globals::MolarVol = 1e-100;
+    reactivate();
+    calculateWith({"0", "10", "10"});
+    QCOMPARE(column(1), QStringList({"no result", "no result"}));
+  }
+
   void activationShowsVolumeAndHeadings() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Isochore CO2"));
     QCOMPARE(w->ResultV()->text(), QStringLiteral("100"));

@@ -577,7 +577,9 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
     for (QLabel* l : Results(w)) l->setText(Gui::Test::kWidestNumber);
     // A saturation pressure lies between the triple-point and the critical one.
     w->Answer()->setText("0.5181447");
-    w->nummerTh()->setText("-56.55799");  // the widest Th: seven digits and a sign
+    // The widest Th: a sign, seven digits and an exponent, as a Th near 0 ˚C
+    // shows (-2.110795e-05 for molar volumes near 47.4547 cm3/mol).
+    w->nummerTh()->setText("-8.888888e-88");
     QVERIFY(!Gui::Test::RenderToPng(w, "liquid_vapour_widest").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
     calculate(Correlation, "10000", Kelvin, "250");

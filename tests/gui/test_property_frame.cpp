@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/Controls.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "tests/support/PropertyWindowTestKit.h"
@@ -37,19 +38,20 @@ struct FrameWindow {
   PropertyWindow* (*open)();          // any set-up its "calculate" needs, then the window
   const char* subTripleText;          // panel line above 0 and below the triple point
   double lowestPressureTemperature;   // K, lowest temperature of the pressure step
-  bool refusalKeepsSecondResult;      // a refused "calculate" leaves the second result
+  int groupBoxTop;                    // top of GroupBox1: the frame's block stands below it
 };
 
 const FrameWindow kWindows[] = {
-    {"fugacity", [] { return Open(Windows::FugacityWindow()); }, "sub-triple fluid conditions (ice)", 210,
-     false},
+    {"fugacity", [] { return Open(Windows::FugacityWindow()); }, "sub-triple fluid conditions (ice)", 210, 125},
     {"energy", [] { Globals::WindowChoice = 2; return Open(Windows::Thermo1()); },
-     "sub-triple fluid conditions (solid CO2)", 20, false},
-    {"thermo2", [] { return Open(Windows::Thermo2()); }, "sub-triple fluid conditions (solid CO2)", 210, false},
-    {"thermo3", [] { return Open(Windows::Thermo3()); }, "sub-triple fluid conditions (solid CO2)", 210, false},
+     "sub-triple fluid conditions (solid CO2)", 20, 110},
+    {"thermo2", [] { return Open(Windows::Thermo2()); }, "sub-triple fluid conditions (solid CO2)", 210, 185},
+    {"thermo3", [] { return Open(Windows::Thermo3()); }, "sub-triple fluid conditions (solid CO2)", 210, 145},
 };
 
 const QString kCorrespondingDensity = QStringLiteral("corresponding density");
+// A colour no handler writes, left in ResultPV before a completion.
+constexpr std::uint32_t kBeforeColour = 0x00FF00;
 const QString kPressureMissing = QStringLiteral("warning: put a number for temperature and pressure");
 const QString kMolarVolumeMissing = QStringLiteral("warning: put a number for temperature and molar volume");
 
@@ -187,6 +189,60 @@ constexpr CompletionCase kCompletionCases[] = {
     {"TV 100 K, 50 cm3/mol", Pair::TV, false, "100", "50", Outcome::BelowLowest, 0, false, 0, 100},
 };
 
+// Where a window places a frame control other than the frame table does, in
+// window coordinates: the heading, "clear" and the unit group, which each
+// window places, and the few sizes that differ between the windows.
+struct Placement {
+  const char* window;
+  const char* control;
+  QRect rect;
+};
+const Placement kPlacements[] = {
+    {"fugacity", "Definition", {20, 20, 243, 25}},  {"fugacity", "Clear", {390, 24, 50, 25}},
+    {"fugacity", "GroupBox2", {365, 195, 80, 65}},  {"fugacity", "Kelvin", {372, 217, 70, 19}},
+    {"fugacity", "Celsius", {372, 236, 72, 20}},    {"fugacity", "ResultPV", {159, 475, 121, 25}},
+    {"fugacity", "Unit1", {289, 475, 76, 25}},
+    {"energy", "Definition", {20, 20, 200, 25}},    {"energy", "Clear", {390, 105, 50, 25}},
+    {"energy", "GroupBox2", {360, 180, 80, 65}},    {"energy", "Kelvin", {367, 200, 70, 20}},
+    {"energy", "Celsius", {367, 220, 72, 20}},      {"energy", "warning", {162, 515, 270, 35}},
+    {"thermo2", "Definition", {20, 20, 200, 44}},   {"thermo2", "Clear", {419, 190, 50, 25}},
+    {"thermo2", "GroupBox2", {375, 270, 80, 65}},   {"thermo2", "Kelvin", {382, 290, 70, 20}},
+    {"thermo2", "Celsius", {382, 310, 72, 20}},
+    {"thermo3", "Definition", {20, 20, 141, 25}},   {"thermo3", "Clear", {385, 145, 50, 25}},
+    {"thermo3", "GroupBox2", {360, 220, 80, 65}},   {"thermo3", "Kelvin", {367, 240, 70, 20}},
+    {"thermo3", "Celsius", {367, 260, 70, 20}},     {"thermo3", "warning", {162, 555, 270, 30}},
+};
+
+// The line's right end where it is not the frame table's.
+constexpr struct {
+  const char* window;
+  double x2;
+} kLineEnds[] = {{"thermo2", 460}};
+
+// Texts at creation that are not the frame table's (the headings are the
+// windows' own).
+constexpr struct {
+  const char* window;
+  const char* control;
+  const char* text;
+} kTexts[] = {
+    {"fugacity", "Definition", "Definition Fugacity Coefficient:"},
+    {"energy", "Definition", "Definition Enthalpy"},  // rewritten on activation
+    {"thermo2", "Definition", "Definition Heat Capacity:\n"},
+    {"thermo3", "Definition", "Speed of Sound:"},
+    {"thermo3", "Celsius", "˚Celsius"},
+};
+
+// The text a control shows at creation: a label's text, a button's caption,
+// a group box's title, a text field's text; none for the others.
+QString ShownText(const QWidget* c) {
+  if (auto* l = qobject_cast<const QLabel*>(c)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(c)) return b->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(c)) return g->title();
+  if (auto* e = qobject_cast<const QLineEdit*>(c)) return e->text();
+  return QString();
+}
+
 struct GateCase {
   const char* name;
   void (*before)(PropertyWindow*);
@@ -205,6 +261,12 @@ constexpr GateCase kGateCases[] = {
     {"another window zeroed the molar volume", [](PropertyWindow*) { Globals::MolarVol = 0; }, false},
     {"another window zeroed the pressure", [](PropertyWindow*) { Globals::PresMPa = 0; }, false},
     {"another window changed the temperature", [](PropertyWindow*) { Globals::TempKelvin = 320; }, true},
+    {"another window changed the pressure and the molar volume",
+     [](PropertyWindow*) {
+       Globals::PresMPa = 1e3;
+       Globals::MolarVol = 14;
+     },
+     true},
 };
 
 }  // namespace
@@ -491,6 +553,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     Globals::MolarVol = 3.5;
     if (c.outcome == Outcome::Missing) Globals::TempKelvin = 7.5;
     w->ResultPV()->setText(QStringLiteral("before"));
+    Gui::setTextColor(w->ResultPV(), kBeforeColour);
     w->Density2()->setText(QStringLiteral("before"));
     w->warning()->setText(QStringLiteral("before"));
 
@@ -527,18 +590,21 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         if (outcome == Outcome::Vapour) QVERIFY(vm > Globals::SaturationV(0, kelvin));
         if (c.expected > 0) QVERIFY2(std::abs(vm - c.expected) < 1e-3, qPrintable(Gui::NumberText(vm)));
         QCOMPARE(w->ResultPV()->text(), Gui::NumberText(vm));
+        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
         QCOMPARE(w->Density2()->text(), GPerCm3Hint(vm));
         break;
       }
       case Outcome::NoRoot:
         QCOMPARE(Globals::MolarVol, 0.0);
         QCOMPARE(w->ResultPV()->text(), QStringLiteral("0"));
+        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
         QVERIFY(w->Density2()->text().isEmpty());
         break;
       case Outcome::Pressure:
         QCOMPARE(Globals::MolarVol, pv);
         QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(kelvin, pv));
         QCOMPARE(w->ResultPV()->text(), Gui::NumberText(Globals::PresMPa));
+        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
         QVERIFY(w->Density2()->text().isEmpty());
         break;
       case Outcome::NoResult:
@@ -546,6 +612,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         QCOMPARE(Globals::MolarVol, pv);
         QCOMPARE(Globals::PresMPa, 1.25);  // an earlier pressure is not this state's
         QCOMPARE(w->ResultPV()->text(), QStringLiteral("no result"));
+        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Red);  // as the pressure window's
         QVERIFY(w->Density2()->text().isEmpty());
         break;
     }
@@ -576,7 +643,9 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     const GateCase& c = kGateCases[Item()];
     PropertyWindow* w = row.open();
     Calculated(w);
-    QVERIFY(!w->FirstResult()->text().isEmpty());
+    const QString ownFirst = w->FirstResult()->text(), ownSecond = w->SecondResult()->text();
+    QVERIFY(!ownFirst.isEmpty());
+    const double ownT = Globals::TempKelvin, ownP = Globals::PresMPa, ownV = Globals::MolarVol;
     c.before(w);
     w->FirstResult()->setText(QStringLiteral("first"));
     w->SecondResult()->setText(QStringLiteral("second"));
@@ -586,19 +655,22 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
 
     QTest::mouseClick(w->calculate(), Qt::LeftButton);
     if (c.computes) {
+      // The window's own state again, whatever another window left.
       QVERIFY(w->warning()->text().isEmpty());
-      QVERIFY(w->FirstResult()->text() != QStringLiteral("first"));
-      QVERIFY(!w->FirstResult()->text().isEmpty());
+      QCOMPARE(w->FirstResult()->text(), ownFirst);
+      QCOMPARE(w->SecondResult()->text(), ownSecond);
+      QCOMPARE(Globals::TempKelvin, ownT);
+      QCOMPARE(Globals::PresMPa, ownP);
+      QCOMPARE(Globals::MolarVol, ownV);
     } else {
+      // A refusal writes no shared variable.
       QCOMPARE(w->warning()->text(), kStateMissing);
       QVERIFY(w->FirstResult()->text().isEmpty());
-      QCOMPARE(w->SecondResult()->text(),
-               row.refusalKeepsSecondResult ? QStringLiteral("second") : QString());
+      QVERIFY(w->SecondResult()->text().isEmpty());
+      QCOMPARE(Globals::TempKelvin, t);
+      QCOMPARE(Globals::PresMPa, p);
+      QCOMPARE(Globals::MolarVol, v);
     }
-    // "calculate" writes no shared variable and leaves the completion shown.
-    QCOMPARE(Globals::TempKelvin, t);
-    QCOMPARE(Globals::PresMPa, p);
-    QCOMPARE(Globals::MolarVol, v);
     QCOMPARE(w->ResultPV()->text(), resultPV);
 
     // The same press again gives the same texts.
@@ -654,6 +726,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     QFETCH(bool, asOtherKind);
     struct Partial : PropertyWindow {
       explicit Partial(const Gui::WindowDef& def) : PropertyWindow(def, FugacityWindow::Frame()) {}
+      const PropertyFrame& FrameRecord() const override { return FugacityWindow::Frame(); }
       void ComputeResults() override {}
     };
     Gui::WindowDef def = FugacityWindow::WindowLayout();
@@ -674,6 +747,56 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
   }
 
   // ---- Look --------------------------------------------------------------------------------------
+
+  // Every window shows each frame control where the frame table puts it below
+  // its GroupBox1, at its size and with its text, but for the places and
+  // texts listed above: a control moved in one window fails here.
+  void frameAsTheTable_data() { WindowRows(); }
+  void frameAsTheTable() {
+    const FrameWindow& row = Row();
+    PropertyWindow* w = row.open();
+    QCOMPARE(w->GroupBox1()->y(), row.groupBoxTop);
+    const auto& table = PropertyWindow::FrameTable();
+    QCOMPARE(int(table.size()), 27);
+    for (const PropertyWindow::FrameRow& frameRow : table) {
+      const char* name = Layout::FindText(frameRow.props, "Name");
+      auto* c = w->contentArea()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+      QVERIFY2(c, name);
+      const auto number = [&](const char* property) {
+        return Layout::FindNumber(frameRow.props, property).value_or(-1);
+      };
+      const int below = frameRow.belowGroupBox ? row.groupBoxTop : 0;
+      if (frameRow.kind == Gui::Kind::Line) {
+        auto* line = static_cast<Gui::Line*>(c);
+        double x2 = number("X2");
+        for (const auto& end : kLineEnds)
+          if (QLatin1String(end.window) == QLatin1String(row.name)) x2 = end.x2;
+        QCOMPARE(line->x1(), number("X1"));
+        QCOMPARE(line->y1(), number("Y1") + below);
+        QCOMPARE(line->x2(), x2);
+        QCOMPARE(line->y2(), number("Y2") + below);
+        continue;
+      }
+      QRect expected(int(number("Left")), int(number("Top")) + below, int(number("Width")),
+                     int(number("Height")));
+      for (const Placement& p : kPlacements)
+        if (QLatin1String(p.window) == QLatin1String(row.name) && QLatin1String(p.control) == QLatin1String(name))
+          expected = p.rect;
+      QVERIFY2(c->geometry() == expected,
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(name)).arg(c->x()).arg(c->y())
+                              .arg(c->width()).arg(c->height())));
+
+      const char* tableText = Layout::FindText(frameRow.props, frameRow.kind == Gui::Kind::Label ||
+                                                                       frameRow.kind == Gui::Kind::TextField
+                                                                   ? "Text"
+                                                                   : "Caption");
+      QString text = QString::fromUtf8(tableText ? tableText : "").replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      for (const auto& t : kTexts)
+        if (QLatin1String(t.window) == QLatin1String(row.name) && QLatin1String(t.control) == QLatin1String(name))
+          text = QString::fromUtf8(t.text);
+      QCOMPARE(ShownText(c), text);
+    }
+  }
 
   void render_data() { WindowRows(); }
   void render() {

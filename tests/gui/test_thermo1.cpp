@@ -316,6 +316,20 @@ class Thermo1Test : public Gui::Test::WindowTestCase {
     QTest::newRow("Joule-Thomson 7") << 7;
     QTest::newRow("Joule-Thomson 9") << 9;
   }
+  // Far out of range the energy functions overflow: "no result", not "inf",
+  // in both units, and a unit switch keeps no number.
+  void noFiniteResult() {
+    Thermo1* w = open(3);
+    CompleteState(w, Pair::TV, "1e100", "100");
+    w->calculate()->click();
+    QCOMPARE(w->Result()->text(), QStringLiteral("no result"));
+    QCOMPARE(w->Result1()->text(), QStringLiteral("no result"));
+    UserSelect(w->kJkg());
+    QVERIFY(w->Result()->text().isEmpty());
+    w->calculate()->click();
+    QCOMPARE(w->Result()->text(), QStringLiteral("no result"));
+  }
+
   void activationKeepsStateAndFunction() {
     QFETCH(int, choice);
     Thermo1* w = open(3);
@@ -451,6 +465,18 @@ class Thermo1Test : public Gui::Test::WindowTestCase {
     QVERIFY(w->Jmol()->isChecked());
     QCOMPARE(w->StaticText11()->text(), QString("J/mol"));
     QCOMPARE(w->Definition()->text(), QString("Definition Helmholtz Energy"));
+  }
+
+  // The unit buttons name the units of the function set up, as the unit
+  // labels do: per kelvin for the entropy only, also after it.
+  void unitButtonCaptions() {
+    for (int choice : {1, 3, 2, 3, 4, 5}) {
+      Thermo1* w = open(choice);
+      const bool entropy = choice == 3;
+      QCOMPARE(w->Jmol()->text(), entropy ? QStringLiteral(" J/mol K") : QStringLiteral(" J/mol"));
+      QCOMPARE(w->kJkg()->text(), entropy ? QStringLiteral(" kJ/kg K") : QStringLiteral(" kJ/kg"));
+      QCOMPARE(w->StaticText11()->text(), w->Jmol()->text().mid(1));
+    }
   }
 
   void renderEachFunction_data() {

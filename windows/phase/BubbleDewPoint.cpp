@@ -344,7 +344,8 @@ void BubbleDewPoint::Event_Activate() { Gui::RefreshUnitLabels({StaticText5(), S
 std::optional<double> BubbleDewPoint::EnteredCondition() const {
   const std::optional<double> value =
       RadioButtonTh()->isChecked()
-          ? Gui::ReadTemperatureEntry(dataEntry()->text(), Celsius()->isChecked())
+          ? Gui::ReadTemperatureEntry(dataEntry()->text(), Celsius()->isChecked(),
+                                      {Globals::TriplePointTemperature, Globals::CriticalTemperature})
           : Gui::TryTextNumber(dataEntry()->text());
   if (!value || *value <= 0) return std::nullopt;
   return value;

@@ -182,7 +182,7 @@ const Gui::WindowDef& LiquidVapourEq::Definition() {
             {"Text", "Corresponding homogenization temperature:"}, {"FontName", "Arial"},
             {"FontSize", 14}, {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 29}}},
           {Kind::Label,
-           {{"Name", "nummerTh"}, {"Left", 435}, {"Top", 225}, {"Width", 80}, {"Height", 20},
+           {{"Name", "nummerTh"}, {"Left", 423}, {"Top", 225}, {"Width", 92}, {"Height", 20},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 14},
             {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 30}}},
           {Kind::Label,
@@ -278,7 +278,8 @@ void LiquidVapourEq::calculate_Action() {
   const double vm = Gui::TextNumber(DataEntryV()->text());
   const std::optional<double> thCelsius = Gui::TryTextNumber(nummerTh()->text());
   const std::optional<double> t =
-      Gui::ReadTemperatureEntry(DataEntryT()->text(), Celsius()->isChecked());
+      Gui::ReadTemperatureEntry(DataEntryT()->text(), Celsius()->isChecked(),
+                                {Globals::TriplePointTemperature, Globals::CriticalTemperature});
 
   const SaturationMethod* method = nullptr;
   for (const SaturationMethod& m : kMethods)

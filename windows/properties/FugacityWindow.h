@@ -11,6 +11,7 @@ class FugacityWindow : public PropertyWindow {
   // function has elsewhere).
   static const Gui::WindowDef& WindowLayout();
   static const PropertyFrame& Frame();
+  const PropertyFrame& FrameRecord() const override { return Frame(); }
 
   CO2_CONTROL(Gui::Label, Fugacity)
   CO2_CONTROL(Gui::Label, Coefficient)

@@ -1,25 +1,173 @@
 #include "windows/properties/PropertyWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "app/Controls.h"
 #include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 
 namespace {
 
-const QString kCorrespondingDensity = QStringLiteral("corresponding density");
-const QString kNoResult = QStringLiteral("no result");
 const QString kPressureMissing = Gui::PutNumberWarning("temperature and pressure");
 const QString kMolarVolumeMissing = Gui::PutNumberWarning("temperature and molar volume");
 const QString kStateMissing = Gui::PutNumberWarning("temperature, molar volume, and pressure");
 
 }  // namespace
 
-PropertyWindow::PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame)
-    : BuiltWindow(def), frame_(frame) {
+PropertyWindow::PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame) : BuiltWindow(def) {
   // The frame's own accessors are checked as the window is built; the two
-  // result labels named in the window's data are checked here.
-  FirstResult();
-  SecondResult();
+  // result labels named in the window's record are checked here.
+  control<Gui::Label>(frame.firstResult);
+  control<Gui::Label>(frame.secondResult);
+}
+
+// ---- The frame table -------------------------------------------------------------
+
+const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
+  using Gui::Kind;
+  using Gui::on;
+  // Tops (and the line's Y) below the top of GroupBox1; Clear, GroupBox2,
+  // Kelvin and Celsius have no place here, each window places them.
+  static const std::vector<FrameRow> table{
+      {Kind::Label, {{"Name", "Definition"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false}},
+       nullptr, false},
+      {Kind::PushButton, {{"Name", "Clear"}, {"Width", 50}, {"Height", 25}, {"Caption", "clear"},
+                          {"Default", false}, {"Cancel", false}, {"FontName", "Arial"}, {"FontSize", 14},
+                          {"Italic", true}},
+       on(&PropertyWindow::Clear_Action), true},
+      {Kind::GroupBox, {{"Name", "GroupBox1"}, {"Left", 20}, {"Top", 0}, {"Width", 292}, {"Height", 95},
+                        {"Caption", "Select Parameters"}, {"FontName", "Arial"}, {"FontSize", 16},
+                        {"Italic", true}},
+       nullptr, true},
+      {Kind::RadioButton, {{"Name", "RadioButtonTP"}, {"Left", 40}, {"Top", 29}, {"Width", 250}, {"Height", 25},
+                           {"InitialParent", "GroupBox1"}, {"Caption", " Temperature and Pressure"},
+                           {"Value", false}, {"FontName", "Arial"}, {"FontSize", 14}},
+       on(&PropertyWindow::RadioButtonTP_Action), true},
+      {Kind::RadioButton, {{"Name", "RadioButtonTV"}, {"Left", 40}, {"Top", 59}, {"Width", 250}, {"Height", 25},
+                           {"InitialParent", "GroupBox1"}, {"Caption", " Temperature and Molar Volume"},
+                           {"Value", false}, {"FontName", "Arial"}, {"FontSize", 14}},
+       on(&PropertyWindow::RadioButtonTV_Action), true},
+      {Kind::Label, {{"Name", "Temperature"}, {"Left", 20}, {"Top", 110}, {"Width", 119}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "Temperature"}},
+       nullptr, true},
+      {Kind::TextField, {{"Name", "dataEntryT"}, {"Left", 145}, {"Top", 110}, {"Width", 120}, {"Height", 25},
+                         {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+                         {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true}, {"Text", ""}},
+       on(&PropertyWindow::dataEntryT_TextChange), true},
+      {Kind::Label, {{"Name", "StaticText1"}, {"Left", 275}, {"Top", 110}, {"Width", 80}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "Kelvin"}},
+       nullptr, true},
+      {Kind::GroupBox, {{"Name", "GroupBox2"}, {"Width", 80}, {"Height", 65}, {"Caption", "unit"},
+                        {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true}},
+       nullptr, true},
+      {Kind::RadioButton, {{"Name", "Kelvin"}, {"Width", 70}, {"Height", 20}, {"InitialParent", "GroupBox2"},
+                           {"Caption", " Kelvin"}, {"Value", true}, {"FontName", "Arial"}, {"FontSize", 12}},
+       on(&PropertyWindow::Kelvin_Action), true},
+      {Kind::RadioButton, {{"Name", "Celsius"}, {"Width", 72}, {"Height", 20}, {"InitialParent", "GroupBox2"},
+                           {"Caption", " ˚Celsius"}, {"Value", false}, {"FontName", "Arial"}, {"FontSize", 12}},
+       on(&PropertyWindow::Celsius_Action), true},
+      {Kind::Rectangle, {{"Name", "Rectangle1"}, {"Left", 20}, {"Top", 150}, {"Width", 330}, {"Height", 85},
+                         {"BorderThickness", 1.0}, {"TopLeftColor", 0x000000}, {"BottomRightColor", 0x000000},
+                         {"FillColor", 0xFFFFFF}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "sat1"}, {"Left", 30}, {"Top", 155}, {"Width", 312}, {"Height", 40},
+                     {"InitialParent", "Rectangle1"}, {"FontName", "Arial"}, {"FontSize", 12},
+                     {"TextColor", 0x000000}, {"Multiline", true},
+                     {"Text", "Saturation properties below critical point (304.1282 K)\rLimits to molar volumes:"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "satliq"}, {"Left", 40}, {"Top", 190}, {"Width", 266}, {"Height", 20},
+                     {"InitialParent", "Rectangle1"}, {"FontName", "Arial"}, {"FontSize", 12},
+                     {"TextColor", 0xFF0000}, {"Multiline", false}, {"Text", "liquid"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "satvap"}, {"Left", 40}, {"Top", 210}, {"Width", 266}, {"Height", 20},
+                     {"InitialParent", "Rectangle1"}, {"FontName", "Arial"}, {"FontSize", 12},
+                     {"TextColor", 0xFF0000}, {"Multiline", false}, {"Text", "vapour"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "Parameter"}, {"Left", 20}, {"Top", 250}, {"Width", 130}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "parameter"}},
+       nullptr, true},
+      {Kind::TextField, {{"Name", "dataEntryPV"}, {"Left", 160}, {"Top", 250}, {"Width", 120}, {"Height", 25},
+                         {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
+                         {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true}, {"Text", ""}},
+       on(&PropertyWindow::dataEntryPV_TextChange), true},
+      {Kind::Label, {{"Name", "Unit0"}, {"Left", 290}, {"Top", 250}, {"Width", 75}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "unit"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "Density1"}, {"Left", 160}, {"Top", 275}, {"Width", 280}, {"Height", 20},
+                     {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "corresponding density"}},
+       nullptr, true},
+      {Kind::PushButton, {{"Name", "PushButton1"}, {"Left", 135}, {"Top", 305}, {"Width", 171}, {"Height", 25},
+                          {"Caption", "calculation"}, {"Default", false}, {"Cancel", false},
+                          {"FontName", "Arial"}, {"FontSize", 14}},
+       on(&PropertyWindow::PushButton1_Action), true},
+      {Kind::Label, {{"Name", "Parameter1"}, {"Left", 20}, {"Top", 350}, {"Width", 130}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "parameter"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "ResultPV"}, {"Left", 160}, {"Top", 350}, {"Width", 120}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", ""}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "Unit1"}, {"Left", 290}, {"Top", 350}, {"Width", 75}, {"Height", 25},
+                     {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "unit"}},
+       nullptr, true},
+      {Kind::Label, {{"Name", "Density2"}, {"Left", 160}, {"Top", 375}, {"Width", 280}, {"Height", 20},
+                     {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", false},
+                     {"Text", "corresponding density"}},
+       nullptr, true},
+      {Kind::PushButton, {{"Name", "calculate"}, {"Left", 30}, {"Top", 410}, {"Width", 105}, {"Height", 30},
+                          {"Caption", "calculate"}, {"Default", true}, {"Cancel", false}, {"FontName", "Arial"},
+                          {"FontSize", 18}},
+       on(&PropertyWindow::calculate_Action), true},
+      {Kind::Label, {{"Name", "warning"}, {"Left", 160}, {"Top", 410}, {"Width", 270}, {"Height", 30},
+                     {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF0000}, {"Multiline", true},
+                     {"Text", ""}},
+       nullptr, true},
+      {Kind::Line, {{"Name", "Line1"}, {"X1", 20.0}, {"Y1", 450.0}, {"X2", 440.0}, {"Y2", 450.0},
+                    {"Thickness", 1.0}, {"LineColor", 0x000000}},
+       nullptr, true},
+  };
+  return table;
+}
+
+Gui::ControlDef PropertyWindow::FrameControl(const PropertyFrame& frame, const char* name, int tabIndex) {
+  const std::vector<FrameRow>& table = FrameTable();
+  const auto row = std::find_if(table.begin(), table.end(), [name](const FrameRow& r) {
+    return std::strcmp(Layout::FindText(r.props, "Name"), name) == 0;
+  });
+  if (row == table.end()) throw std::logic_error(std::string("\"") + name + "\" is no control of the frame");
+
+  Layout::PropertyList props = row->props;
+  for (const FrameChange& change : frame.changes) {
+    if (std::strcmp(change.name, name) != 0) continue;
+    for (const Layout::Property& entry : change.props) {
+      const auto same = std::find_if(props.begin(), props.end(), [&entry](const Layout::Property& p) {
+        return std::strcmp(p.name, entry.name) == 0;
+      });
+      if (same != props.end()) *same = entry;
+      else props.push_back(entry);
+    }
+  }
+  if (row->belowGroupBox) {
+    for (Layout::Property& p : props) {
+      if (std::strcmp(p.name, "Top") == 0 || std::strcmp(p.name, "Y1") == 0 || std::strcmp(p.name, "Y2") == 0)
+        p.number += frame.groupBoxTop;
+    }
+  }
+  props.push_back({"TabIndex", tabIndex});
+  return {row->kind, props, row->handler};
 }
 
 // ---- Small steps the handlers share ---------------------------------------------
@@ -50,7 +198,7 @@ void PropertyWindow::ShowSaturationLimits(double kelvin) {
     satliq()->setText(QStringLiteral("super-critical fluid conditions"));
     satvap()->setText(QString());
   } else if (kelvin > 0) {
-    satliq()->setText(QString::fromUtf8(frame_.subTripleText));
+    satliq()->setText(QString::fromUtf8(FrameRecord().subTripleText));
     satvap()->setText(QString());
   }
 }
@@ -61,7 +209,7 @@ void PropertyWindow::ShowSaturationLimits(double kelvin) {
 void PropertyWindow::PairHints() {
   if (RadioButtonTP()->isChecked()) {
     Density1()->setText(QString());
-    Density2()->setText(kCorrespondingDensity);
+    Density2()->setText(Gui::DensityCaption());
   }
   if (RadioButtonTV()->isChecked()) Density2()->setText(QString());
 }
@@ -78,7 +226,7 @@ void PropertyWindow::RadioButtonTP_Action() {
   Density1()->setText(QString());
   Parameter1()->setText(QStringLiteral("Molar Volume"));
   Unit1()->setText(QStringLiteral("cm³/mol"));
-  Density2()->setText(kCorrespondingDensity);
+  Density2()->setText(Gui::DensityCaption());
   PushButton1()->setText(QStringLiteral("volume calculation"));
 }
 
@@ -89,7 +237,7 @@ void PropertyWindow::RadioButtonTV_Action() {
   EmptyResults();
   Parameter()->setText(QStringLiteral("Molar Volume"));
   Unit0()->setText(QStringLiteral("cm³/mol"));
-  Density1()->setText(kCorrespondingDensity);
+  Density1()->setText(Gui::DensityCaption());
   Parameter1()->setText(QStringLiteral("Pressure"));
   Unit1()->setText(QStringLiteral("MPa"));
   Density2()->setText(QString());
@@ -122,10 +270,10 @@ void PropertyWindow::Clear_Action() {
   NeutralPanel();
   if (RadioButtonTP()->isChecked()) {
     Density1()->setText(QString());
-    Density2()->setText(kCorrespondingDensity);
+    Density2()->setText(Gui::DensityCaption());
   }
   if (RadioButtonTV()->isChecked()) {
-    Density1()->setText(kCorrespondingDensity);
+    Density1()->setText(Gui::DensityCaption());
     Density2()->setText(QString());
   }
   FirstResult()->setText(QString());
@@ -138,12 +286,19 @@ void PropertyWindow::Clear_Action() {
 
 // ---- Entries -----------------------------------------------------------------------------
 
+// The temperature entry in kelvin, on the frame's limits exactly where a
+// Celsius entry meets one.
+std::optional<double> PropertyWindow::EnteredTemperature() const {
+  return Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked(),
+                                   {Globals::TriplePointTemperature, Globals::CriticalTemperature,
+                                    FrameRecord().lowestPressureTemperature});
+}
+
 // Stores the temperature in kelvin on every keystroke (0 when the entry is no
 // number) and shows the saturation limits at it.
 void PropertyWindow::dataEntryT_TextChange() {
   EmptyResults();
-  Globals::TempKelvin =
-      Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked()).value_or(0);
+  Globals::TempKelvin = EnteredTemperature().value_or(0);
   ShowSaturationLimits(Globals::TempKelvin);
   PairHints();
 }
@@ -157,21 +312,23 @@ void PropertyWindow::dataEntryPV_TextChange() {
   }
   if (RadioButtonTP()->isChecked()) {
     Density1()->setText(QString());
-    Density2()->setText(kCorrespondingDensity);
+    Density2()->setText(Gui::DensityCaption());
   }
 }
 
 // ---- State completion ----------------------------------------------------------------------
 
-void PropertyWindow::PushButton1_Action() {
-  const std::optional<double> kelvin =
-      Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked());
+// Stores the state of the entries in TempKelvin, PresMPa and MolarVol and
+// shows the completed value; with incomplete entries only the pair's warning
+// (false).
+bool PropertyWindow::CompleteState() {
+  const std::optional<double> kelvin = EnteredTemperature();
   std::optional<double> second;
   if (kelvin && *kelvin > 0) second = Gui::TryTextNumber(dataEntryPV()->text());
   if (!second || !(*second > 0)) {
     if (RadioButtonTP()->isChecked()) warning()->setText(kPressureMissing);
     if (RadioButtonTV()->isChecked()) warning()->setText(kMolarVolumeMissing);
-    return;
+    return false;
   }
   warning()->setText(QString());
   Globals::TempKelvin = *kelvin;
@@ -184,6 +341,7 @@ void PropertyWindow::PushButton1_Action() {
     const double start = Globals::VolumeSearchStart(
         t, Globals::PresMPa, kSearchStartOffset, Globals::SupercriticalStart::CriticalVolume);
     Globals::MolarVol = Globals::Span_Volume(t, Globals::PresMPa, start);
+    Gui::setTextColor(ResultPV(), Gui::Black);
     ResultPV()->setText(Gui::NumberText(Globals::MolarVol));
     Density2()->setText(Globals::MolarVol > 0
                             ? Gui::DensityHint(Globals::MolarVol, Gui::DensityUnit::GPerCm3)
@@ -194,28 +352,54 @@ void PropertyWindow::PushButton1_Action() {
     Globals::MolarVol = *second;
     // Outside the limits of the pressure step no pressure is computed, and
     // none is shown: PresMPa keeps what it was and "calculate" refuses.
-    if (Globals::MolarVol >= kSmallestMolarVolume && t >= frame_.lowestPressureTemperature) {
+    if (Globals::MolarVol >= kSmallestMolarVolume && t >= FrameRecord().lowestPressureTemperature) {
       Globals::PresMPa = Globals::Span_Pressure(t, Globals::MolarVol);
+      Gui::setTextColor(ResultPV(), Gui::Black);
       ResultPV()->setText(Gui::NumberText(Globals::PresMPa));
     } else {
-      ResultPV()->setText(kNoResult);
+      Gui::setTextColor(ResultPV(), Gui::Red);
+      ResultPV()->setText(Gui::NoResultText());
     }
     Density2()->setText(QString());
   }
+  return true;
 }
+
+void PropertyWindow::PushButton1_Action() { CompleteState(); }
 
 // ---- "calculate" -----------------------------------------------------------------------------
 
+// The gate: TempKelvin, PresMPa, MolarVol and the number in ResultPV all
+// positive.
+bool PropertyWindow::StateShown() const {
+  return Globals::MolarVol > 0 && Globals::TempKelvin > 0 && Globals::PresMPa > 0 &&
+         Gui::TextNumber(ResultPV()->text()) > 0;
+}
+
+// Other windows write the shared state too: once the gate lets it through,
+// the state is completed again from this window's own entries (the same
+// search from the same start, so the same values when no other window wrote
+// the state meanwhile), and only then computed on.
 void PropertyWindow::calculate_Action() {
-  const double completed = Gui::TextNumber(ResultPV()->text());
-  const bool stateComplete = Globals::MolarVol > 0 && Globals::TempKelvin > 0 &&
-                             Globals::PresMPa > 0 && completed > 0;
-  if (!stateComplete) {
+  if (!StateShown() || !CompleteState() || !StateShown()) {
     warning()->setText(kStateMissing);
     FirstResult()->setText(QString());
-    if (!frame_.refusalKeepsSecondResult) SecondResult()->setText(QString());
+    SecondResult()->setText(QString());
     return;
   }
   ComputeResults();
   warning()->setText(QString());
+}
+
+QString PropertyWindow::ResultText(double value, bool divergesAtCriticalPoint) {
+  if (std::isfinite(value)) return Gui::NumberText(value);
+  const bool criticalPoint = Globals::TempKelvin == Globals::CriticalTemperature &&
+                             Globals::MolarVol == Globals::CriticalMolarVolume;
+  return divergesAtCriticalPoint && criticalPoint && std::isnan(value) ? Gui::NumberText(value) : Gui::NoResultText();
+}
+
+void PropertyWindow::Event_Activate() {
+  if (!FrameRecord().activationEmptiesResults) return;
+  FirstResult()->setText(QString());
+  SecondResult()->setText(QString());
 }

@@ -4,18 +4,30 @@
 // density hint, the state completion into TempKelvin, PresMPa and MolarVol,
 // the gate of "calculate" and "clear".
 //
-// A window built on the frame derives from PropertyWindow, keeps all of its
-// controls (the frame's and its own) in its own layout table in its own
-// creation order, wires the frame's controls to the frame's handlers below
-// and hands the frame its PropertyFrame data. What it adds is its own
-// computation, ComputeResults, which "calculate" runs once the gate lets the
-// completed state through.
+// The frame's 27 controls stand once, in the frame table of PropertyWindow.cpp
+// (kind, list and handler of each). A window built on the frame derives from
+// PropertyWindow and lists its controls in its own creation order: the frame's
+// by name and tab index (FrameControl), its own in full. What differs between
+// the windows is the window's PropertyFrame record, returned by FrameRecord().
+// What a window adds is its own computation, ComputeResults, which
+// "calculate" runs once the gate lets the completed state through.
 #pragma once
+
+#include <optional>
+#include <vector>
 
 #include "app/BuiltWindow.h"
 
-// What differs between the windows on the frame. Positions are not here: they
-// stand in each window's own layout table.
+// One difference of a window from the frame table: entries that replace the
+// entries of the same name in the list of frame control `name` (or are added
+// to it). Tops and the line's Y1 and Y2 count, as in the frame table, from the
+// top of GroupBox1 (Definition's from the window's top).
+struct FrameChange {
+  const char* name;
+  Layout::PropertyList props;
+};
+
+// What differs between the windows on the frame.
 struct PropertyFrame {
   // Names of the two labels that hold the window's results; edits, the pair
   // and unit buttons, "clear" and a refused "calculate" empty them.
@@ -26,14 +38,38 @@ struct PropertyFrame {
   // Lowest temperature (K) at which the completion computes a pressure from
   // temperature and molar volume.
   double lowestPressureTemperature;
-  // A refused "calculate" empties the first result only and leaves the second
-  // as it stands.
-  bool refusalKeepsSecondResult = false;
+  // Every activation of the window empties both results.
+  bool activationEmptiesResults;
+  // Top of GroupBox1 in the window: the frame's block stands below it.
+  int groupBoxTop;
+  // The window's places and sizes of the frame's controls where they are not
+  // the frame table's: Clear, GroupBox2, Kelvin and Celsius, which every
+  // window places, its heading Definition, and the few others of the window.
+  std::vector<FrameChange> changes;
 };
 
 class PropertyWindow : public Gui::BuiltWindow {
  public:
+  // `frame` is the window's record: its two result labels are checked as the
+  // window is built.
   PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame);
+
+  // One row of the frame table: the control's kind, its list (Name first;
+  // Top, Y1 and Y2 below the top of GroupBox1 unless it is placed from the
+  // window's top) and its handler.
+  struct FrameRow {
+    Gui::Kind kind;
+    Layout::PropertyList props;
+    Gui::Handler handler;
+    bool belowGroupBox;
+  };
+  // The frame table, in the order the frame's controls are described.
+  static const std::vector<FrameRow>& FrameTable();
+  // The entry of a window's table for frame control `name`: the frame
+  // table's row with the window's changes, moved to the window's GroupBox1
+  // top, with the tab index the window gives it. Throws std::logic_error for
+  // a name the frame table does not have.
+  static Gui::ControlDef FrameControl(const PropertyFrame& frame, const char* name, int tabIndex);
 
   // Smallest molar volume (cm3/mol) at which the completion computes a pressure.
   static constexpr double kSmallestMolarVolume = 15;
@@ -70,13 +106,14 @@ class PropertyWindow : public Gui::BuiltWindow {
   CO2_CONTROL(Gui::Label, warning)
   CO2_CONTROL(Gui::Line, Line1)
 
-  // The window's two result labels (PropertyFrame::firstResult, secondResult).
-  Gui::Label* FirstResult() const { return control<Gui::Label>(frame_.firstResult); }
-  Gui::Label* SecondResult() const { return control<Gui::Label>(frame_.secondResult); }
-  const PropertyFrame& frame() const { return frame_; }
+  // The window's record (the static PropertyFrame of its class).
+  virtual const PropertyFrame& FrameRecord() const = 0;
 
-  // Handlers of the frame's controls; each window's table wires them with
-  // Gui::on(&PropertyWindow::...).
+  // The window's two result labels (PropertyFrame::firstResult, secondResult).
+  Gui::Label* FirstResult() const { return control<Gui::Label>(FrameRecord().firstResult); }
+  Gui::Label* SecondResult() const { return control<Gui::Label>(FrameRecord().secondResult); }
+
+  // Handlers of the frame's controls, wired by the frame table.
   void RadioButtonTP_Action();
   void RadioButtonTV_Action();
   void Kelvin_Action();
@@ -86,14 +123,21 @@ class PropertyWindow : public Gui::BuiltWindow {
   void dataEntryPV_TextChange();
   void PushButton1_Action();  // the state completion
   // "calculate": refuses unless TempKelvin, PresMPa, MolarVol and the number
-  // in ResultPV are all positive; otherwise runs ComputeResults and then
-  // empties warning.
+  // in ResultPV are all positive; otherwise completes the state again from
+  // the window's entries, runs ComputeResults and then empties warning.
   void calculate_Action();
+  // Empties both results when the record says so.
+  void Event_Activate() override;
 
  protected:
   // The window's own computation on the completed state in TempKelvin,
   // PresMPa and MolarVol (all positive when it runs): writes its results.
   virtual void ComputeResults() = 0;
+
+  // The text of a result: its number, or "no result" where it is not finite;
+  // a quantity that diverges at the critical point shows "NaN" there (at
+  // exactly CriticalTemperature and CriticalMolarVolume).
+  static QString ResultText(double value, bool divergesAtCriticalPoint = false);
 
  private:
   void EmptyResults();         // ResultPV, warning and both results
@@ -101,6 +145,7 @@ class PropertyWindow : public Gui::BuiltWindow {
   void ShowSaturationLimits(double kelvin);
   void PairHints();            // the density hints as a temperature edit leaves them
   void UnitChosen(bool celsius);
-
-  PropertyFrame frame_;
+  std::optional<double> EnteredTemperature() const;
+  bool CompleteState();
+  bool StateShown() const;
 };

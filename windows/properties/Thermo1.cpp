@@ -77,137 +77,55 @@ Thermo1::Thermo1() : PropertyWindow(WindowLayout(), Frame()) {}
 
 // The completion computes pressures down to 20 K here.
 const PropertyFrame& Thermo1::Frame() {
-  static const PropertyFrame frame{"Result", "Result1", "sub-triple fluid conditions (solid CO2)", 20};
+  static const PropertyFrame frame{"Result",
+                                   "Result1",
+                                   "sub-triple fluid conditions (solid CO2)",
+                                   20,
+                                   true,
+                                   110,
+                                   {{"Definition", {{"Text", "Definition Energy"}}},
+                                    {"Clear", {{"Left", 390}, {"Top", -5}}},
+                                    {"GroupBox2", {{"Left", 360}, {"Top", 70}}},
+                                    {"Kelvin", {{"Left", 367}, {"Top", 90}}},
+                                    {"Celsius", {{"Left", 367}, {"Top", 110}}},
+                                    {"warning", {{"Left", 162}, {"Top", 405}, {"Height", 35}}}}};
   return frame;
 }
 
 const Gui::WindowDef& Thermo1::WindowLayout() {
   using Gui::Kind;
   using Gui::on;
+  const auto frame = [](const char* name, int tabIndex) { return FrameControl(Frame(), name, tabIndex); };
   static const Gui::WindowDef def{
       Layout::WindowList({"Thermodynamics CO2", 460, 700, 460, 700, 460, 700, 2}),
       {
-          {Kind::PushButton,
-           {{"Name", "Clear"}, {"Left", 390}, {"Top", 105}, {"Width", 50}, {"Height", 25},
-            {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
-            {"Default", false}, {"Cancel", false}, {"TabIndex", 0}},
-           on(&PropertyWindow::Clear_Action)},
-          {Kind::Label,
-           {{"Name", "Definition"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 25},
-            {"Text", "Definition Energy"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 1}}},
-          {Kind::Label,
-           {{"Name", "Parameter"}, {"Left", 20}, {"Top", 360}, {"Width", 130}, {"Height", 25},
-            {"Text", "parameter"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 2}}},
-          {Kind::TextField,
-           {{"Name", "dataEntryT"}, {"Left", 145}, {"Top", 220}, {"Width", 120}, {"Height", 25},
-            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 3}},
-           on(&PropertyWindow::dataEntryT_TextChange)},
-          {Kind::TextField,
-           {{"Name", "dataEntryPV"}, {"Left", 160}, {"Top", 360}, {"Width", 120}, {"Height", 25},
-            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 4}},
-           on(&PropertyWindow::dataEntryPV_TextChange)},
-          {Kind::Label,
-           {{"Name", "Parameter1"}, {"Left", 20}, {"Top", 460}, {"Width", 130}, {"Height", 25},
-            {"Text", "parameter"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 5}}},
-          {Kind::Label,
-           {{"Name", "Unit1"}, {"Left", 290}, {"Top", 460}, {"Width", 75}, {"Height", 25},
-            {"Text", "unit"}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"Multiline", false}, {"TabIndex", 6}}},
-          {Kind::PushButton,
-           {{"Name", "PushButton1"}, {"Left", 135}, {"Top", 415}, {"Width", 171}, {"Height", 25},
-            {"Caption", "calculation"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Default", false}, {"Cancel", false}, {"TabIndex", 7}},
-           on(&PropertyWindow::PushButton1_Action)},
-          {Kind::Line,
-           {{"Name", "Line1"}, {"X1", 20.0}, {"Y1", 560.0}, {"X2", 440.0}, {"Y2", 560.0},
-            {"LineColor", 0x000000}, {"Thickness", 1.0}, {"TabIndex", 8}}},
-          {Kind::GroupBox,
-           {{"Name", "GroupBox1"}, {"Left", 20}, {"Top", 110}, {"Width", 292}, {"Height", 95},
-            {"Caption", "Select Parameters"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"Italic", true}, {"TabIndex", 9}}},
-          {Kind::RadioButton,
-           {{"Name", "RadioButtonTP"}, {"InitialParent", "GroupBox1"}, {"Left", 40},
-            {"Top", 139}, {"Width", 250}, {"Height", 25},
-            {"Caption", " Temperature and Pressure"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Value", false}, {"TabIndex", 0}},
-           on(&PropertyWindow::RadioButtonTP_Action)},
-          {Kind::RadioButton,
-           {{"Name", "RadioButtonTV"}, {"InitialParent", "GroupBox1"}, {"Left", 40},
-            {"Top", 169}, {"Width", 250}, {"Height", 25},
-            {"Caption", " Temperature and Molar Volume"}, {"FontName", "Arial"},
-            {"FontSize", 14}, {"Value", false}, {"TabIndex", 1}},
-           on(&PropertyWindow::RadioButtonTV_Action)},
-          {Kind::Label,
-           {{"Name", "Unit0"}, {"Left", 290}, {"Top", 360}, {"Width", 75}, {"Height", 25},
-            {"Text", "unit"}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"Multiline", false}, {"TabIndex", 12}}},
-          {Kind::Label,
-           {{"Name", "ResultPV"}, {"Left", 160}, {"Top", 460}, {"Width", 120}, {"Height", 25},
-            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"Multiline", false}, {"TabIndex", 13}}},
-          {Kind::Rectangle,
-           {{"Name", "Rectangle1"}, {"Left", 20}, {"Top", 260}, {"Width", 330}, {"Height", 85},
-            {"BorderThickness", 1.0}, {"TopLeftColor", 0x000000},
-            {"BottomRightColor", 0x000000}, {"FillColor", 0xFFFFFF}, {"TabIndex", 14}}},
-          {Kind::Label,
-           {{"Name", "sat1"}, {"InitialParent", "Rectangle1"}, {"Left", 30}, {"Top", 265},
-            {"Width", 312}, {"Height", 40},
-            {"Text", "Saturation properties below critical point (304.1282 K)\r"
-                     "Limits to molar volumes:"},
-            {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000},
-            {"Multiline", true}, {"TabIndex", 0}}},
-          {Kind::Label,
-           {{"Name", "satliq"}, {"InitialParent", "Rectangle1"}, {"Left", 40}, {"Top", 300},
-            {"Width", 266}, {"Height", 20}, {"Text", "liquid"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"TextColor", 0xFF0000}, {"Multiline", false}, {"TabIndex", 1}}},
-          {Kind::Label,
-           {{"Name", "satvap"}, {"InitialParent", "Rectangle1"}, {"Left", 40}, {"Top", 320},
-            {"Width", 266}, {"Height", 20}, {"Text", "vapour"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"TextColor", 0xFF0000}, {"Multiline", false}, {"TabIndex", 2}}},
-          {Kind::Label,
-           {{"Name", "Temperature"}, {"Left", 20}, {"Top", 220}, {"Width", 119}, {"Height", 25},
-            {"Text", "Temperature"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 18}}},
-          {Kind::Label,
-           {{"Name", "StaticText1"}, {"Left", 275}, {"Top", 220}, {"Width", 80}, {"Height", 25},
-            {"Text", "Kelvin"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 19}}},
-          {Kind::GroupBox,
-           {{"Name", "GroupBox2"}, {"Left", 360}, {"Top", 180}, {"Width", 80}, {"Height", 65},
-            {"Caption", "unit"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
-            {"TabIndex", 20}}},
-          {Kind::RadioButton,
-           {{"Name", "Kelvin"}, {"InitialParent", "GroupBox2"}, {"Left", 367}, {"Top", 200},
-            {"Width", 70}, {"Height", 20}, {"Caption", " Kelvin"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
-           on(&PropertyWindow::Kelvin_Action)},
-          {Kind::RadioButton,
-           {{"Name", "Celsius"}, {"InitialParent", "GroupBox2"}, {"Left", 367}, {"Top", 220},
-            {"Width", 72}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
-           on(&PropertyWindow::Celsius_Action)},
-          {Kind::Label,
-           {{"Name", "Density1"}, {"Left", 160}, {"Top", 385}, {"Width", 280}, {"Height", 20},
-            {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 23}}},
-          {Kind::Label,
-           {{"Name", "Density2"}, {"Left", 160}, {"Top", 485}, {"Width", 280}, {"Height", 20},
-            {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 24}}},
-          {Kind::Label,
-           {{"Name", "warning"}, {"Left", 162}, {"Top", 515}, {"Width", 270}, {"Height", 35},
-            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF0000},
-            {"Multiline", true}, {"TabIndex", 25}}},
-          {Kind::PushButton,
-           {{"Name", "calculate"}, {"Left", 30}, {"Top", 520}, {"Width", 105}, {"Height", 30},
-            {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 18},
-            {"Default", true}, {"Cancel", false}, {"TabIndex", 26}},
-           on(&PropertyWindow::calculate_Action)},
+          frame("Clear", 0),
+          frame("Definition", 1),
+          frame("Parameter", 2),
+          frame("dataEntryT", 3),
+          frame("dataEntryPV", 4),
+          frame("Parameter1", 5),
+          frame("Unit1", 6),
+          frame("PushButton1", 7),
+          frame("Line1", 8),
+          frame("GroupBox1", 9),
+          frame("RadioButtonTP", 0),
+          frame("RadioButtonTV", 1),
+          frame("Unit0", 12),
+          frame("ResultPV", 13),
+          frame("Rectangle1", 14),
+          frame("sat1", 0),
+          frame("satliq", 1),
+          frame("satvap", 2),
+          frame("Temperature", 18),
+          frame("StaticText1", 19),
+          frame("GroupBox2", 20),
+          frame("Kelvin", 0),
+          frame("Celsius", 1),
+          frame("Density1", 23),
+          frame("Density2", 24),
+          frame("warning", 25),
+          frame("calculate", 26),
           {Kind::Label,
            {{"Name", "TextFunc2"}, {"Left", 20}, {"Top", 625}, {"Width", 145}, {"Height", 25},
             {"Text", "Internal Energy"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -292,16 +210,18 @@ const Thermo1::EnergyFunction* Thermo1::ShownFunction() const {
 // Both unit labels name the unit of the selected button for the function
 // shown (the entropy per kelvin).
 void Thermo1::ShowUnitWords(const EnergyFunction* shown) {
-  const bool specific = kJkg()->isChecked();
-  const char* word = specific ? (shown ? shown->specificUnit : kSpecificUnit)
-                              : (shown ? shown->molarUnit : kMolarUnit);
+  const char* molar = shown ? shown->molarUnit : kMolarUnit;
+  const char* specific = shown ? shown->specificUnit : kSpecificUnit;
+  const char* word = kJkg()->isChecked() ? specific : molar;
   StaticText11()->setText(QString::fromUtf8(word));
   StaticText12()->setText(QString::fromUtf8(word));
+  // The unit buttons name the same units, after a blank.
+  Jmol()->setText(QLatin1Char(' ') + QString::fromUtf8(molar));
+  kJkg()->setText(QLatin1Char(' ') + QString::fromUtf8(specific));
 }
 
 void Thermo1::Event_Activate() {
-  Result()->setText(QString());
-  Result1()->setText(QString());
+  PropertyWindow::Event_Activate();
   for (const EnergyFunction& f : kFunctions) {
     if (Globals::WindowChoice != f.choice) continue;
     Definition()->setText(QString::fromUtf8(f.heading));
@@ -327,12 +247,12 @@ void Thermo1::ComputeResults() {
     shift -= f->function(StandardStateTemperature, StandardStateVolume);
   const double x = f->function(Globals::TempKelvin, Globals::MolarVol);
   if (Jmol()->isChecked()) {
-    Result()->setText(Gui::NumberText(x));
-    Result1()->setText(Gui::NumberText(shift + x));
+    Result()->setText(ResultText(x));
+    Result1()->setText(ResultText(shift + x));
   }
   if (kJkg()->isChecked()) {
-    Result()->setText(Gui::NumberText(x / Globals::MolarMass));
-    Result1()->setText(Gui::NumberText((shift + x) / Globals::MolarMass));
+    Result()->setText(ResultText(x / Globals::MolarMass));
+    Result1()->setText(ResultText((shift + x) / Globals::MolarMass));
   }
 }
 
@@ -345,8 +265,8 @@ void Thermo1::SwitchUnit(bool specific) {
   };
   const double r = Gui::TextNumber(Result()->text());
   if (r != 0) {
-    Result()->setText(Gui::NumberText(rescaled(r)));
-    Result1()->setText(Gui::NumberText(rescaled(Gui::TextNumber(Result1()->text()))));
+    Result()->setText(ResultText(rescaled(r)));
+    Result1()->setText(ResultText(rescaled(Gui::TextNumber(Result1()->text()))));
   } else {
     Result()->setText(QString());
     Result1()->setText(QString());

@@ -14,6 +14,7 @@ class Thermo1 : public PropertyWindow {
   // function has elsewhere).
   static const Gui::WindowDef& WindowLayout();
   static const PropertyFrame& Frame();
+  const PropertyFrame& FrameRecord() const override { return Frame(); }
 
   CO2_CONTROL(Gui::Label, TextFunc2)
   CO2_CONTROL(Gui::Label, Result)

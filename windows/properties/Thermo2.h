@@ -10,6 +10,7 @@ class Thermo2 : public PropertyWindow {
   Thermo2();
   static const Gui::WindowDef& WindowLayout();
   static const PropertyFrame& Frame();
+  const PropertyFrame& FrameRecord() const override { return Frame(); }
 
   CO2_CONTROL(Gui::Label, Result)
   CO2_CONTROL(Gui::Label, StaticText11)
@@ -26,7 +27,6 @@ class Thermo2 : public PropertyWindow {
 
   void Jmol_Action();
   void kJkg_Action();
-  void Event_Activate() override;
 
  protected:
   void ComputeResults() override;

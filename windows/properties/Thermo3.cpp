@@ -1,6 +1,5 @@
 #include "windows/properties/Thermo3.h"
 
-#include "app/UiText.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
 
@@ -8,21 +7,31 @@ Thermo3::Thermo3() : PropertyWindow(WindowLayout(), Frame()) {}
 
 ::Thermo3* Windows::Thermo3() { return Gui::SharedWindowInstance<::Thermo3>(); }
 
+// The panel's lines are red-orange here, and the Celsius caption has no
+// leading blank.
 const PropertyFrame& Thermo3::Frame() {
-  static const PropertyFrame frame{"Result", "Result1", "sub-triple fluid conditions (solid CO2)", 210};
+  static const PropertyFrame frame{"Result",
+                                   "Result1",
+                                   "sub-triple fluid conditions (solid CO2)",
+                                   210,
+                                   true,
+                                   145,
+                                   {{"Definition", {{"Width", 141}, {"Text", "Speed of Sound:"}}},
+                                    {"Clear", {{"Left", 385}, {"Top", 0}}},
+                                    {"GroupBox2", {{"Left", 360}, {"Top", 75}}},
+                                    {"Kelvin", {{"Left", 367}, {"Top", 95}}},
+                                    {"Celsius", {{"Left", 367}, {"Top", 115}, {"Width", 70}, {"Caption", "˚Celsius"}}},
+                                    {"satliq", {{"TextColor", 0xFF2600}}},
+                                    {"satvap", {{"TextColor", 0xFF2600}}},
+                                    {"warning", {{"Left", 162}}}}};
   return frame;
 }
 
 // Both depend on temperature and molar volume alone. Where the square of the
 // speed of sound is not positive the equation gives 0, and 0 is shown.
 void Thermo3::ComputeResults() {
-  Result()->setText(Gui::NumberText(Globals::Span_Sound(Globals::TempKelvin, Globals::MolarVol)));
-  Result1()->setText(Gui::NumberText(Globals::Span_JouleThomson(Globals::TempKelvin, Globals::MolarVol)));
-}
-
-void Thermo3::Event_Activate() {
-  Result()->setText(QString());
-  Result1()->setText(QString());
+  Result()->setText(ResultText(Globals::Span_Sound(Globals::TempKelvin, Globals::MolarVol)));
+  Result1()->setText(ResultText(Globals::Span_JouleThomson(Globals::TempKelvin, Globals::MolarVol), true));
 }
 
 // Focus order: clear, the two entries, the completion, the pair, the
@@ -30,127 +39,37 @@ void Thermo3::Event_Activate() {
 const Gui::WindowDef& Thermo3::WindowLayout() {
   using Gui::Kind;
   using Gui::on;
+  const auto frame = [](const char* name, int tabIndex) { return FrameControl(Frame(), name, tabIndex); };
   static const Gui::WindowDef def{
       Layout::WindowList({"Joule-Thomson Coefficient and Speed of Sound CO2", 460, 689, 460, 689, 460, 689, 2}),
       {
-          {Kind::PushButton,
-           {{"Name", "Clear"}, {"Left", 385}, {"Top", 145}, {"Width", 50}, {"Height", 25},
-            {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
-            {"Default", false}, {"Cancel", false}, {"TabIndex", 0}},
-           on(&PropertyWindow::Clear_Action)},
-          {Kind::Label,
-           {{"Name", "Definition"}, {"Left", 20}, {"Top", 20}, {"Width", 141}, {"Height", 25},
-            {"Text", "Speed of Sound:"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 9}}},
-          {Kind::Label,
-           {{"Name", "Parameter"}, {"Left", 20}, {"Top", 395}, {"Width", 130}, {"Height", 25},
-            {"Text", "parameter"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 10}}},
-          {Kind::TextField,
-           {{"Name", "dataEntryT"}, {"Left", 145}, {"Top", 255}, {"Width", 120}, {"Height", 25},
-            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 1}},
-           on(&PropertyWindow::dataEntryT_TextChange)},
-          {Kind::TextField,
-           {{"Name", "dataEntryPV"}, {"Left", 160}, {"Top", 395}, {"Width", 120}, {"Height", 25},
-            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
-            {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 2}},
-           on(&PropertyWindow::dataEntryPV_TextChange)},
-          {Kind::Label,
-           {{"Name", "Parameter1"}, {"Left", 20}, {"Top", 495}, {"Width", 130}, {"Height", 25},
-            {"Text", "parameter"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 11}}},
-          {Kind::Label,
-           {{"Name", "Unit1"}, {"Left", 290}, {"Top", 495}, {"Width", 75}, {"Height", 25},
-            {"Text", "unit"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 12}}},
-          {Kind::PushButton,
-           {{"Name", "PushButton1"}, {"Left", 135}, {"Top", 450}, {"Width", 171}, {"Height", 25},
-            {"Caption", "calculation"}, {"FontName", "Arial"}, {"FontSize", 14},
-            {"Default", false}, {"Cancel", false}, {"TabIndex", 3}},
-           on(&PropertyWindow::PushButton1_Action)},
-          {Kind::Line,
-           {{"Name", "Line1"}, {"X1", 20.0}, {"Y1", 595.0}, {"X2", 440.0}, {"Y2", 595.0},
-            {"LineColor", 0x000000}, {"Thickness", 1.0}, {"TabIndex", 13}}},
-          {Kind::GroupBox,
-           {{"Name", "GroupBox1"}, {"Left", 20}, {"Top", 145}, {"Width", 292}, {"Height", 95},
-            {"Caption", "Select Parameters"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"Italic", true}, {"TabIndex", 4}}},
-          {Kind::RadioButton,
-           {{"Name", "RadioButtonTP"}, {"InitialParent", "GroupBox1"}, {"Left", 40}, {"Top", 174},
-            {"Width", 250}, {"Height", 25}, {"Caption", " Temperature and Pressure"},
-            {"FontName", "Arial"}, {"FontSize", 14}, {"Value", false}, {"TabIndex", 0}},
-           on(&PropertyWindow::RadioButtonTP_Action)},
-          {Kind::RadioButton,
-           {{"Name", "RadioButtonTV"}, {"InitialParent", "GroupBox1"}, {"Left", 40}, {"Top", 204},
-            {"Width", 250}, {"Height", 25}, {"Caption", " Temperature and Molar Volume"},
-            {"FontName", "Arial"}, {"FontSize", 14}, {"Value", false}, {"TabIndex", 1}},
-           on(&PropertyWindow::RadioButtonTV_Action)},
-          {Kind::Label,
-           {{"Name", "Unit0"}, {"Left", 290}, {"Top", 395}, {"Width", 75}, {"Height", 25},
-            {"Text", "unit"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 14}}},
-          {Kind::Label,
-           {{"Name", "ResultPV"}, {"Left", 160}, {"Top", 495}, {"Width", 120}, {"Height", 25},
-            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 15}}},
-          {Kind::Rectangle,
-           {{"Name", "Rectangle1"}, {"Left", 20}, {"Top", 295}, {"Width", 330}, {"Height", 85},
-            {"BorderThickness", 1.0}, {"TopLeftColor", 0x000000}, {"BottomRightColor", 0x000000},
-            {"FillColor", 0xFFFFFF}, {"TabIndex", 16}}},
-          {Kind::Label,
-           {{"Name", "sat1"}, {"InitialParent", "Rectangle1"}, {"Left", 30}, {"Top", 300},
-            {"Width", 312}, {"Height", 40},
-            {"Text", "Saturation properties below critical point (304.1282 K)\rLimits to molar volumes:"},
-            {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", true},
-            {"TabIndex", 0}}},
-          {Kind::Label,
-           {{"Name", "satliq"}, {"InitialParent", "Rectangle1"}, {"Left", 40}, {"Top", 335},
-            {"Width", 266}, {"Height", 20}, {"Text", "liquid"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"TextColor", 0xFF2600}, {"Multiline", false}, {"TabIndex", 1}}},
-          {Kind::Label,
-           {{"Name", "satvap"}, {"InitialParent", "Rectangle1"}, {"Left", 40}, {"Top", 355},
-            {"Width", 266}, {"Height", 20}, {"Text", "vapour"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"TextColor", 0xFF2600}, {"Multiline", false}, {"TabIndex", 2}}},
-          {Kind::Label,
-           {{"Name", "Temperature"}, {"Left", 20}, {"Top", 255}, {"Width", 119}, {"Height", 25},
-            {"Text", "Temperature"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 17}}},
-          {Kind::Label,
-           {{"Name", "StaticText1"}, {"Left", 275}, {"Top", 255}, {"Width", 80}, {"Height", 25},
-            {"Text", "Kelvin"}, {"FontName", "Arial"}, {"FontSize", 16},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 18}}},
-          {Kind::GroupBox,
-           {{"Name", "GroupBox2"}, {"Left", 360}, {"Top", 220}, {"Width", 80}, {"Height", 65},
-            {"Caption", "unit"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
-            {"TabIndex", 5}}},
-          {Kind::RadioButton,
-           {{"Name", "Kelvin"}, {"InitialParent", "GroupBox2"}, {"Left", 367}, {"Top", 240},
-            {"Width", 70}, {"Height", 20}, {"Caption", " Kelvin"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
-           on(&PropertyWindow::Kelvin_Action)},
-          {Kind::RadioButton,
-           {{"Name", "Celsius"}, {"InitialParent", "GroupBox2"}, {"Left", 367}, {"Top", 260},
-            {"Width", 70}, {"Height", 20}, {"Caption", "˚Celsius"}, {"FontName", "Arial"},
-            {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
-           on(&PropertyWindow::Celsius_Action)},
-          {Kind::Label,
-           {{"Name", "Density1"}, {"Left", 160}, {"Top", 420}, {"Width", 280}, {"Height", 20},
-            {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 19}}},
-          {Kind::Label,
-           {{"Name", "Density2"}, {"Left", 160}, {"Top", 520}, {"Width", 280}, {"Height", 20},
-            {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
-            {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 20}}},
-          {Kind::Label,
-           {{"Name", "warning"}, {"Left", 162}, {"Top", 555}, {"Width", 270}, {"Height", 30},
-            {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF0000},
-            {"Multiline", true}, {"TabIndex", 21}}},
-          {Kind::PushButton,
-           {{"Name", "calculate"}, {"Left", 30}, {"Top", 555}, {"Width", 105}, {"Height", 30},
-            {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 18},
-            {"Default", true}, {"Cancel", false}, {"TabIndex", 6}},
-           on(&PropertyWindow::calculate_Action)},
+          frame("Clear", 0),
+          frame("Definition", 9),
+          frame("Parameter", 10),
+          frame("dataEntryT", 1),
+          frame("dataEntryPV", 2),
+          frame("Parameter1", 11),
+          frame("Unit1", 12),
+          frame("PushButton1", 3),
+          frame("Line1", 13),
+          frame("GroupBox1", 4),
+          frame("RadioButtonTP", 0),
+          frame("RadioButtonTV", 1),
+          frame("Unit0", 14),
+          frame("ResultPV", 15),
+          frame("Rectangle1", 16),
+          frame("sat1", 0),
+          frame("satliq", 1),
+          frame("satvap", 2),
+          frame("Temperature", 17),
+          frame("StaticText1", 18),
+          frame("GroupBox2", 5),
+          frame("Kelvin", 0),
+          frame("Celsius", 1),
+          frame("Density1", 19),
+          frame("Density2", 20),
+          frame("warning", 21),
+          frame("calculate", 6),
           {Kind::Label,
            {{"Name", "Result"}, {"Left", 244}, {"Top", 605}, {"Width", 110}, {"Height", 25},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16},

@@ -9,6 +9,7 @@ class Thermo3 : public PropertyWindow {
   Thermo3();
   static const Gui::WindowDef& WindowLayout();
   static const PropertyFrame& Frame();
+  const PropertyFrame& FrameRecord() const override { return Frame(); }
 
   CO2_CONTROL(Gui::Label, Result)
   CO2_CONTROL(Gui::Label, Textfunc)
@@ -19,8 +20,6 @@ class Thermo3 : public PropertyWindow {
   CO2_CONTROL(Gui::Label, Result1)
   CO2_CONTROL(Gui::Label, Textfunc1)
   CO2_CONTROL(Gui::Label, Label01)
-
-  void Event_Activate() override;
 
  protected:
   void ComputeResults() override;

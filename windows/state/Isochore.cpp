@@ -102,7 +102,7 @@ const Gui::WindowDef& Isochore::Definition() {
 void Isochore::Event_Activate() {
   const double vm = Globals::MolarVol;
   ResultV()->setText(Gui::NumberText(vm));
-  ResultV1()->setText(Gui::NumberText(vm > 0 ? Globals::MolarMass / vm : 0.0));
+  ResultV1()->setText(IsochoreExport::ValueText(IsochoreExport::Density(vm)));
   StaticText3()->setText(QStringLiteral("cm³/mol"));
   StaticText9()->setText(QStringLiteral("g/cm³"));
   filename0()->setText(QString());
@@ -136,8 +136,15 @@ void Isochore::calculate_Action() {
     refused = true;
   }
 
+  const double vm = Globals::MolarVol;
+  // A molar volume without a finite density has no isochore: its density
+  // reads "no result".
+  if (!IsochoreExport::HasIsochore(vm)) {
+    ResultV1()->setText(IsochoreExport::ValueText(IsochoreExport::Density(vm)));
+    refused = true;
+  }
+
   if (!refused) {
-    const double vm = Globals::MolarVol;
     IsochoreExport::PointRun run(tmin, tmax, step, Globals::CelsiusOffset);
     Gui::ListBox* table = ListBox1();
     for (int row = 0; row < rows && run.Next(); ++row) {
@@ -145,7 +152,7 @@ void Isochore::calculate_Action() {
       const double p = Globals::Span_Pressure(t, vm);
       table->AddRow(QStringLiteral(" "));
       table->setCell(table->LastIndex(), 0, Gui::NumberText(t - Globals::CelsiusOffset));
-      table->setCell(table->LastIndex(), 1, Gui::NumberText(p));
+      table->setCell(table->LastIndex(), 1, IsochoreExport::ValueText(p));
       Globals::Yield();
     }
   }

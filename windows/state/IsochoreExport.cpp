@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "app/AnsiText.h"
+#include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 
@@ -23,6 +25,16 @@ int PointCount(double tmin, double tmax, double step, double offset) {
   return points;
 }
 
+double Density(double molarVol) {
+  return molarVol > 0 ? Gui::Density(molarVol, Gui::DensityUnit::GPerCm3) : 0;
+}
+
+bool HasIsochore(double molarVol) { return std::isfinite(Density(molarVol)); }
+
+QString ValueText(double value) {
+  return std::isfinite(value) ? Gui::NumberText(value) : Gui::NoResultText();
+}
+
 QString FileName(double molarVol) { return Gui::NumberText(molarVol) + QStringLiteral(".txt"); }
 
 Outcome Write(double tmin, double tmax, double step, double molarVol) {
@@ -33,13 +45,17 @@ Outcome Write(double tmin, double tmax, double step, double molarVol) {
     outcome.error = QStringLiteral("step refused");
     return outcome;
   }
+  if (!HasIsochore(molarVol)) {
+    outcome.error = Gui::NoResultText();
+    return outcome;
+  }
 
   QByteArray content;
   auto line = [&content](const QString& text) {
     content += Gui::AnsiText(text);
     content += '\n';
   };
-  const double density = molarVol > 0 ? Globals::MolarMass / molarVol : 0;
+  const double density = Density(molarVol);
   line(QStringLiteral("Gas: CO2"));
   line(QStringLiteral("reference: Span and Wagner (1996)"));
   line(QString());
@@ -53,7 +69,7 @@ Outcome Write(double tmin, double tmax, double step, double molarVol) {
   for (int point = 0; point < points && run.Next(); ++point) {
     const double t = run.T();
     const double p = Globals::Span_Pressure(t + Globals::CelsiusOffset, molarVol);
-    line(Gui::NumberText(t) + QStringLiteral(", ") + Gui::NumberText(p));
+    line(Gui::NumberText(t) + QStringLiteral(", ") + ValueText(p));
     Globals::Yield();
   }
 

@@ -42,6 +42,18 @@ class PointRun {
 // A range that ends below its start has no point (0) with any positive step.
 int PointCount(double tmin, double tmax, double step, double offset);
 
+// The density (g/cm3) of the isochore's molar volume as the window shows it
+// and the file writes it: 0 for a molar volume of 0 or less.
+double Density(double molarVol);
+
+// Whether an isochore of `molarVol` is computed at all: not for a molar
+// volume so small that its density is no finite number.
+bool HasIsochore(double molarVol);
+
+// A computed number as the table and the file show it: "no result" where it
+// is not finite.
+QString ValueText(double value);
+
 // The bare file name of the export: the number text of the molar volume and
 // ".txt".
 QString FileName(double molarVol);
@@ -57,7 +69,8 @@ struct Outcome {
 // "t, p" per point, every line in the Windows ANSI code page and ended by
 // "\n". The file is replaced as a whole or not at all. Entries that
 // PointCount(tmin, tmax, step, 0) refuses write nothing and give the error
-// "step refused".
+// "step refused"; a molar volume without an isochore (HasIsochore) writes
+// nothing and gives the error "no result".
 Outcome Write(double tmin, double tmax, double step, double molarVol);
 
 }  // namespace IsochoreExport

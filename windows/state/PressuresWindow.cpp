@@ -114,7 +114,10 @@ const Gui::WindowDef& PressuresWindow::Definition() {
 
 // An entry that is not a number stores 0, which counts as missing.
 void PressuresWindow::ReadTemperatureEntry() {
-  Globals::TempKelvin = Gui::ReadTemperatureEntry(dataEntry1()->text(), Celsius()->isChecked()).value_or(0.0);
+  Globals::TempKelvin = Gui::ReadTemperatureEntry(dataEntry1()->text(), Celsius()->isChecked(),
+                                                  {kLowestTemperature, Globals::TriplePointTemperature,
+                                                   kSaturationHintBelow})
+                            .value_or(0.0);
 }
 
 void PressuresWindow::ClearResult() {
@@ -159,7 +162,7 @@ void PressuresWindow::calculate_Action() {
   } else {
     Gui::setTextColor(Result(), Gui::Red);
     Gui::setTextSize(Result(), 14);
-    Result()->setText(QStringLiteral("no result"));
+    Result()->setText(Gui::NoResultText());
   }
   warning()->setText(QString());
 }

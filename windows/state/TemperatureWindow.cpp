@@ -234,7 +234,7 @@ void TemperatureWindow::Clear_Action() {
   dataEntry1()->setText(QString());
   Result()->setText(QString());
   warning()->setText(QString());
-  Density()->setText(QStringLiteral("corresponding density"));
+  Density()->setText(Gui::DensityCaption());
   pressurelimit()->setText(QString());
   liquidlimit()->setText(QString());
   vapourlimit()->setText(QString());

@@ -159,7 +159,9 @@ const Gui::WindowDef& VolumeWindow::Definition() {
 
 // The temperature entry in kelvin; 0 (missing) when it is not a number.
 double VolumeWindow::ReadTemperature() const {
-  return Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked()).value_or(0.0);
+  return Gui::ReadTemperatureEntry(dataEntryT()->text(), Celsius()->isChecked(),
+                                   {Globals::TriplePointTemperature, Globals::CriticalTemperature})
+      .value_or(0.0);
 }
 
 // Results stand only from a successful "calculate" to the next change.
@@ -250,7 +252,7 @@ void VolumeWindow::calculate_Action() {
   const double vm = Globals::Span_Volume(t, p, start);
   if (vm > 0) {
     Result()->setText(Gui::NumberText(vm));
-    DensityResult()->setText(Gui::NumberText(Globals::MolarMass / vm));
+    DensityResult()->setText(Gui::NumberText(Gui::Density(vm, Gui::DensityUnit::GPerCm3)));
   } else {
     warning()->setText(QStringLiteral("Change first approach"));
     EmptyResults();
