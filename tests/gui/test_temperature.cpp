@@ -122,16 +122,24 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
   void pressureHint_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("hint");
-    QTest::newRow("critical pressure") << "7.3773" << false;
-    QTest::newRow("just below") << "7.3772" << true;
-    QTest::newRow("three") << "3" << true;
-    QTest::newRow("above") << "10" << false;
-    QTest::newRow("empty") << "" << true;
-    QTest::newRow("negative") << "-1" << true;
+    QTest::addColumn<QString>("liquid");  // the limits shown, where known
+    QTest::addColumn<QString>("vapour");
+    QTest::newRow("critical pressure") << "7.3773" << false << "" << "";
+    // Just below the critical pressure the limits are those on the curve,
+    // not 0 from a temperature above the critical one.
+    QTest::newRow("just below") << "7.3772" << true << "92.15815" << "96.07651";
+    QTest::newRow("near critical") << "7.377" << true << "91.30568" << "97.00906";
+    QTest::newRow("three") << "3" << true << "" << "";
+    QTest::newRow("above") << "10" << false << "" << "";
+    QTest::newRow("empty") << "" << true << "0" << "0";
+    QTest::newRow("negative") << "-1" << true << "0" << "0";
+    QTest::newRow("below triple point") << "0.5" << true << "0" << "0";
   }
   void pressureHint() {
     QFETCH(QString, typed);
     QFETCH(bool, hint);
+    QFETCH(QString, liquid);
+    QFETCH(QString, vapour);
     TemperatureWindow* w = open();
     TypeInto(w->dataEntryT(), "260");
     w->Choice1()->click();
@@ -148,15 +156,15 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
       QVERIFY(w->vapourlimit()->text().isEmpty());
       return;
     }
-    const double ts = Globals::SaturationT(p);
+    const double ts = Globals::SaturationTOnCurve(p);
     QCOMPARE(w->pressurelimit()->text(), QString("At pressures below critical point:"));
     QCOMPARE(w->liquidlimit()->text(),
              "  Vm (liquid) < " + Gui::NumberText(Globals::SaturationV(1, ts)) + " cm³/mol");
     QCOMPARE(w->vapourlimit()->text(),
              "  Vm (vapour) > " + Gui::NumberText(Globals::SaturationV(0, ts)) + " cm³/mol");
-    if (p <= 0) {  // no saturation temperature in range: both limits 0
-      QCOMPARE(w->liquidlimit()->text(), QString("  Vm (liquid) < 0 cm³/mol"));
-      QCOMPARE(w->vapourlimit()->text(), QString("  Vm (vapour) > 0 cm³/mol"));
+    if (!liquid.isEmpty()) {
+      QCOMPARE(w->liquidlimit()->text(), "  Vm (liquid) < " + liquid + " cm³/mol");
+      QCOMPARE(w->vapourlimit()->text(), "  Vm (vapour) > " + vapour + " cm³/mol");
     }
   }
 

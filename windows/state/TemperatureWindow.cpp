@@ -187,7 +187,10 @@ void TemperatureWindow::dataEntry1_TextChange() {
   warning()->setText(QString());
   Globals::PresMPa = Gui::TextNumber(dataEntry1()->text());
   if (Globals::PresMPa < Globals::CriticalPressure) {
-    const double ts = Globals::SaturationT(Globals::PresMPa);
+    // The limits are shown, so they come from the temperature on the curve:
+    // just below the critical pressure SaturationT lands on the correlation's
+    // continuation above the critical temperature, where no volume exists.
+    const double ts = Globals::SaturationTOnCurve(Globals::PresMPa);
     const double vVapour = Globals::SaturationV(0, ts);
     const double vLiquid = Globals::SaturationV(1, ts);
     pressurelimit()->setText(QStringLiteral("At pressures below critical point:"));
