@@ -879,7 +879,7 @@ class MachineryTest : public QObject {
     while (receiver.seenAt.size() < 2 && clock.elapsed() < 5000) computeFor(1);
     Globals::SetYieldHook(nullptr);
     QCOMPARE(receiver.seenAt.size(), 2);
-    const double gapMs = (receiver.seenAt[1] - receiver.seenAt[0]) / 1e6;
+    const double gapMs = static_cast<double>(receiver.seenAt[1] - receiver.seenAt[0]) / 1e6;
     QVERIFY2(gapMs >= Gui::EventIntervalMs, qPrintable(QString::number(gapMs)));
     QVERIFY2(gapMs < 2 * Gui::EventIntervalMs, qPrintable(QString::number(gapMs)));
   }
