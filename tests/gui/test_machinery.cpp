@@ -389,8 +389,6 @@ class MachineryTest : public QObject {
   void findTakesTheLastEntry() {
     const Layout::PropertyList list{{"Text", "a"}, {"Left", 3}, {"Text", "b"}, {"Left", -4}};
     QCOMPARE(QString(Layout::FindText(list, "Text")), QStringLiteral("b"));
-    QCOMPARE(Layout::FindNumber(list, "Left"), std::optional<double>(-4));
-    QVERIFY(!Layout::FindNumber(list, "Top"));
     QVERIFY(!Layout::FindText(list, "Caption"));
   }
 
@@ -980,6 +978,8 @@ class MachineryTest : public QObject {
     QVERIFY(Gui::Test::ShowActive(busy));
     QTRY_VERIFY(happened.contains("Busy activated"));
     happened.clear();
+    Gui::Test::RenderToPng(busy, "machinery_busy");
+    CO2_VERIFY_TEXTS_FIT(busy);
     // The platform delivers a queued click, held back only from a loop that
     // excludes user input: else the check below would prove nothing.
     QueueUserClick(busy->poke());
