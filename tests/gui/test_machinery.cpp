@@ -268,6 +268,17 @@ class BusyWindow : public Gui::BuiltWindow {
   void Event_Activate() override { happened << QStringLiteral("Busy activated"); }
 };
 
+// The busy window shown and active, its activation handled, with the yield
+// hook installed as in the calculator; nullptr when it did not become active.
+BusyWindow* ActiveBusyWindow() {
+  Gui::InstallYieldHook();
+  auto* busy = Gui::SharedWindowInstance<BusyWindow>();
+  if (!Gui::Test::ShowActive(busy)) return nullptr;
+  if (!QTest::qWaitFor([] { return happened.contains("Busy activated"); })) return nullptr;
+  happened.clear();
+  return busy;
+}
+
 // Queues a left click on the centre of `control` the way the window system
 // reports the user's click: the press and release wait in Qt's queue of
 // window-system events until an event loop takes them.
@@ -361,6 +372,9 @@ class MachineryTest : public QObject {
     happened.clear();
   }
   void cleanup() {
+    BusyWindow::onPass = nullptr;
+    BusyWindow::onPoke = nullptr;
+    Globals::SetYieldHook(nullptr);
     Gui::Test::CloseAllWindows();
     Pictures::SetOpener(nullptr);
   }
@@ -973,11 +987,8 @@ class MachineryTest : public QObject {
   // through the window system as the user's own do, and the click on the busy
   // button starts the loop from the event loop, as in the calculator.
   void userInputWaitsForTheRunningHandler() {
-    Gui::InstallYieldHook();
-    auto* busy = Gui::SharedWindowInstance<BusyWindow>();
-    QVERIFY(Gui::Test::ShowActive(busy));
-    QTRY_VERIFY(happened.contains("Busy activated"));
-    happened.clear();
+    BusyWindow* busy = ActiveBusyWindow();
+    QVERIFY(busy);
     Gui::Test::RenderToPng(busy, "machinery_busy");
     CO2_VERIFY_TEXTS_FIT(busy);
     // The platform delivers a queued click, held back only from a loop that
@@ -994,8 +1005,6 @@ class MachineryTest : public QObject {
     QueueUserClick(busy->run());
     const QStringList expected{"pass 0", "pass 1", "pass 2", "pass 3", "poke"};
     QTRY_COMPARE(happened, expected);
-    BusyWindow::onPass = nullptr;
-    Globals::SetYieldHook(nullptr);
     QVERIFY2(reported.isEmpty(), qPrintable(reported.text()));
   }
 
@@ -1004,11 +1013,8 @@ class MachineryTest : public QObject {
   // a nested event loop (as under a message box), the user clicks the other
   // button meanwhile, and that button's handler closes the window.
   void closeByANestedHandlerWaitsForTheOutermost() {
-    Gui::InstallYieldHook();
-    auto* busy = Gui::SharedWindowInstance<BusyWindow>();
-    QVERIFY(Gui::Test::ShowActive(busy));
-    QTRY_VERIFY(happened.contains("Busy activated"));
-    happened.clear();
+    BusyWindow* busy = ActiveBusyWindow();
+    QVERIFY(busy);
     connect(busy, &QObject::destroyed, [] { happened << QStringLiteral("deleted"); });
     BusyWindow::onPoke = [](BusyWindow& self) { self.close(); };
     BusyWindow::onPass = [](BusyWindow& self, int pass) {
@@ -1023,9 +1029,6 @@ class MachineryTest : public QObject {
     const QStringList expected{"poke",   "closed", "pass 0", "pass 1",
                                "pass 2", "pass 3", "deleted"};
     QTRY_COMPARE(happened, expected);
-    BusyWindow::onPass = nullptr;
-    BusyWindow::onPoke = nullptr;
-    Globals::SetYieldHook(nullptr);
     QVERIFY2(reported.isEmpty(), qPrintable(reported.text()));
   }
 
