@@ -1,6 +1,6 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs
 # and configures and builds the project in ./build (Release).
-PACKAGES="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation2"
+PACKAGES="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-base-private-dev libgl-dev fonts-liberation2"
 
 install_missing() {
   local missing=()

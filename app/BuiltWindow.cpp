@@ -32,6 +32,35 @@ int FixedLength(int length, int minimum, int maximum) {
   return std::max(length, 1);
 }
 
+// A new control of `kind` in `parent`, as every control of that kind starts.
+QWidget* NewControl(Kind kind, QWidget* parent) {
+  QWidget* created = nullptr;
+  switch (kind) {
+    case Kind::Label: {
+      auto* l = new QLabel(parent);
+      l->setTextFormat(Qt::PlainText);
+      l->setAttribute(Qt::WA_TransparentForMouseEvents);
+      SetLabelMultiline(l, false);
+      created = l;
+      break;
+    }
+    case Kind::Line: created = new Line(parent); break;
+    case Kind::PushButton: created = new QPushButton(parent); break;
+    case Kind::RadioButton: {
+      auto* r = new QRadioButton(parent);
+      r->setAutoExclusive(false);  // grouped by container when finished
+      created = r;
+      break;
+    }
+    case Kind::TextField: created = new QLineEdit(parent); break;
+    case Kind::GroupBox: created = new QGroupBox(parent); break;
+    case Kind::Canvas: created = new Canvas(parent); break;
+    case Kind::ListBox: created = new ListBox(parent); break;
+    case Kind::Rectangle: created = new Rectangle(parent); break;
+  }
+  return created;
+}
+
 void TakeBackMenuBar(QWidget* window) {
   QLayout* l = window->layout();
   if (!l) return;
@@ -147,30 +176,7 @@ void BuiltWindow::CreateControl(const ControlDef& c) {
     throw std::logic_error("Two controls are named \"" + name.toStdString() + "\"");
 
   // 1-2. Create the control of its kind in the content area, register it.
-  QWidget* created = nullptr;
-  switch (c.kind) {
-    case Kind::Label: {
-      auto* l = new QLabel(content_);
-      l->setTextFormat(Qt::PlainText);
-      l->setAttribute(Qt::WA_TransparentForMouseEvents);
-      SetLabelMultiline(l, false);
-      created = l;
-      break;
-    }
-    case Kind::Line: created = new Line(content_); break;
-    case Kind::PushButton: created = new QPushButton(content_); break;
-    case Kind::RadioButton: {
-      auto* r = new QRadioButton(content_);
-      r->setAutoExclusive(false);  // grouped by container below
-      created = r;
-      break;
-    }
-    case Kind::TextField: created = new QLineEdit(content_); break;
-    case Kind::GroupBox: created = new QGroupBox(content_); break;
-    case Kind::Canvas: created = new Canvas(content_); break;
-    case Kind::ListBox: created = new ListBox(content_); break;
-    case Kind::Rectangle: created = new Rectangle(content_); break;
-  }
+  QWidget* created = NewControl(c.kind, content_);
   created->setObjectName(name);
   created->setProperty(kKind, static_cast<int>(c.kind));
   created->raise();
@@ -178,6 +184,14 @@ void BuiltWindow::CreateControl(const ControlDef& c) {
   // 3. Look it up by its name.
   QWidget* w = ControlOfKind(nameText, c.kind);
 
+  // 4-5. Its picture, its list and what its kind needs after the list.
+  FinishControl(w, c, name);
+
+  // 6. The handler, for the user's own clicks and edits.
+  if (c.handler) ConnectHandler(w, c.kind, c.handler, name);
+}
+
+void BuiltWindow::FinishControl(QWidget* w, const ControlDef& c, const QString& name) {
   // 4. Canvas: its picture before its list.
   if (c.kind == Kind::Canvas) static_cast<Canvas*>(w)->setBackdrop(c.picture ? c.picture() : nullptr);
 
@@ -213,33 +227,32 @@ void BuiltWindow::CreateControl(const ControlDef& c) {
     }
     group->addButton(static_cast<QRadioButton*>(w));
   }
+}
 
-  // 6. The handler, for the user's own clicks and edits.
-  if (c.handler) {
-    Handler handler = c.handler;
-    auto run = [this, handler] { RunGuarded([&] { handler(*this); }); };
-    switch (c.kind) {
-      case Kind::PushButton:
-        connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, run);
-        break;
-      case Kind::RadioButton: {
-        // Only a click, Space or arrow key that changes the selection: Qt
-        // reports a click on the selected button too. Every such user action
-        // reports `pressed` before the selection changes.
-        auto* radio = static_cast<QRadioButton*>(w);
-        connect(radio, &QRadioButton::pressed, this,
-                [radio] { radio->setProperty(kCheckedAtPress, radio->isChecked()); });
-        connect(radio, &QRadioButton::clicked, this, [radio, run](bool checked) {
-          if (checked && !radio->property(kCheckedAtPress).toBool()) run();
-        });
-        break;
-      }
-      case Kind::TextField:
-        connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this, run);
-        break;
-      default:
-        throw std::logic_error("Control \"" + name.toStdString() + "\" cannot have a handler");
+void BuiltWindow::ConnectHandler(QWidget* w, Kind kind, const Handler& handler,
+                                 const QString& name) {
+  auto run = [this, handler] { RunGuarded([&] { handler(*this); }); };
+  switch (kind) {
+    case Kind::PushButton:
+      connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, run);
+      break;
+    case Kind::RadioButton: {
+      // Only a click, Space or arrow key that changes the selection: Qt
+      // reports a click on the selected button too. Every such user action
+      // reports `pressed` before the selection changes.
+      auto* radio = static_cast<QRadioButton*>(w);
+      connect(radio, &QRadioButton::pressed, this,
+              [radio] { radio->setProperty(kCheckedAtPress, radio->isChecked()); });
+      connect(radio, &QRadioButton::clicked, this, [radio, run](bool checked) {
+        if (checked && !radio->property(kCheckedAtPress).toBool()) run();
+      });
+      break;
     }
+    case Kind::TextField:
+      connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this, run);
+      break;
+    default:
+      throw std::logic_error("Control \"" + name.toStdString() + "\" cannot have a handler");
   }
 }
 

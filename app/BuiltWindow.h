@@ -91,9 +91,17 @@ class BuiltWindow : public QWidget {
  private:
   void Layout(const WindowDef& def);
   void CreateControls(const WindowDef& def);
+  // The two building steps keep the names of the generated building code that
+  // every window class lists among its operations, although the language
+  // reserves names that start with an underscore and a capital letter to the
+  // compiler and its library: no header of theirs or of Qt's defines them, and
+  // under these names the code matches the windows' class tables.
   void _CreateControls0(const WindowDef& def);  // controls 1 to 30
   void _CreateControls1(const WindowDef& def);  // controls 31 and on
+  // One control: created for its kind, registered, finished, its handler connected.
   void CreateControl(const ControlDef& c);
+  void FinishControl(QWidget* w, const ControlDef& c, const QString& name);  // picture, list, kind
+  void ConnectHandler(QWidget* w, Kind kind, const Handler& handler, const QString& name);
   QWidget* ControlOfKind(const char* name, Kind kind) const;
 
   QWidget* content_ = nullptr;

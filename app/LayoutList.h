@@ -58,8 +58,7 @@ struct WindowFrame {
 };
 PropertyList WindowList(const WindowFrame& frame);
 
-// The value of the last entry of `name` in `list` (texts: nullptr when absent).
-std::optional<double> FindNumber(const PropertyList& list, std::string_view name);
+// The text of the last text entry of `name` in `list`; nullptr when absent.
 const char* FindText(const PropertyList& list, std::string_view name);
 
 }  // namespace Layout

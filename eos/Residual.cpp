@@ -29,6 +29,12 @@ constexpr Factor1 kUnit1{1, 0, 0};
 constexpr Factor2 kUnit2{1, 0, 0, 0, 0, 0};
 
 enum Quantity { kPhi, kPhiT, kPhiTT, kPhiD, kPhiDD, kPhiDT, kQuantityCount };
+// The selector of Span_Residual indexes the sums in this order, the one its
+// declaration in Globals.h documents.
+static_assert(kPhi == 0 && kPhiT == 1 && kPhiTT == 2 && kPhiD == 3 && kPhiDD == 4 && kPhiDT == 5 &&
+                  kQuantityCount == 6,
+              "Span_Residual's selectors: 0 value, 1 d/dtau, 2 d2/dtau2, 3 d/ddelta, "
+              "4 d2/ddelta2, 5 d2/ddelta dtau");
 
 // The highest derivative of the one-variable factors in delta and in tau that
 // a quantity needs; derivatives above it are left 0, the others computed as

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,13 @@ struct Case {
   bool ranOut = false;  // no pass stopped the search
   int evaluations = kOnePerPass;  // or the count expected, or kUnchecked
 };
+
+// Printed into the test's listing: the fields that do not change between
+// builds (the function itself is no value to print).
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << (c.form == Form::Full ? "full step" : "half step") << " from " << c.start.x0 << " and "
+      << c.start.x1;
+}
 
 class MadeUpFunction : public testing::TestWithParam<Case> {};
 
@@ -182,7 +190,7 @@ std::vector<Case> Cases() {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(EqualitySearch, MadeUpFunction, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(EqualitySearch, OscillationVisitsThreePointsAndYieldsOncePerPass) {
   const SearchRun run = RunSearch(Form::Full, Cycle(), {1, -2, 2, -1});

@@ -84,8 +84,8 @@ TEST_P(ResidualReference, AllSixQuantitiesMatchPublishedDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ResidualReference, ::testing::ValuesIn(kResidualStates),
-                         [](const ::testing::TestParamInfo<ResidualState>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ResidualState>& test) {
+                           return std::string(test.param.name);
                          });
 
 // The check value of the coefficient table: phir at tau = delta = 1.

@@ -141,10 +141,10 @@ TEST_P(Identities, FugacityFollowsFromGibbsEnergy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Identities, ::testing::ValuesIn(kStates),
-                         [](const ::testing::TestParamInfo<State>& info) {
+                         [](const ::testing::TestParamInfo<State>& test) {
                            // e.g. T300K_V24800: the state in whole units
-                           return "T" + std::to_string(static_cast<int>(info.param.T)) + "K_V" +
-                                  std::to_string(static_cast<int>(info.param.Vm));
+                           return "T" + std::to_string(static_cast<int>(test.param.T)) + "K_V" +
+                                  std::to_string(static_cast<int>(test.param.Vm));
                          });
 
 // ---- Phase equilibrium consistency ----------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -220,34 +222,79 @@ void computeFor(int ms) {
 }
 
 // A window whose button runs a loop of four passes of 60 ms of computing and
-// shows the number of each pass; `onPass` runs at the start of every pass.
+// shows the number of each pass; `onPass` runs at the start of every pass. The
+// loop stops when the window is deleted under it, which must never happen.
+// Its second button notes its click and runs `onPoke`.
 class BusyWindow : public Gui::BuiltWindow {
  public:
   BusyWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition() {
     static const Gui::WindowDef def{
-        {{"Width", 200}, {"Height", 60}, {"Title", "Busy"}, {"Visible", true}},
+        {{"Width", 200}, {"Height", 64}, {"Title", "Busy"}, {"Visible", true}},
         {{Gui::Kind::PushButton,
-          {{"Name", "run"}, {"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 24},
+          {{"Name", "run"}, {"Left", 10}, {"Top", 6}, {"Width", 80}, {"Height", 24},
            {"Caption", "run"}},
           Gui::on(&BusyWindow::run_Action)},
          {Gui::Kind::Label,
-          {{"Name", "Status"}, {"Left", 100}, {"Top", 10}, {"Width", 90}, {"Height", 24}}}}};
+          {{"Name", "Status"}, {"Left", 100}, {"Top", 6}, {"Width", 90}, {"Height", 24}}},
+         {Gui::Kind::PushButton,
+          {{"Name", "poke"}, {"Left", 10}, {"Top", 34}, {"Width", 80}, {"Height", 24},
+           {"Caption", "poke"}},
+          Gui::on(&BusyWindow::poke_Action)}}};
     return def;
   }
   CO2_CONTROL(Gui::PushButton, run)
   CO2_CONTROL(Gui::Label, Status)
+  CO2_CONTROL(Gui::PushButton, poke)
   static inline std::function<void(BusyWindow&, int)> onPass;
   void run_Action() {
+    const QPointer<BusyWindow> self = this;
     for (int i = 0; i < 4; ++i) {
       if (onPass) onPass(*this, i);
       computeFor(60);
-      Status()->setText(QString::number(i));  // the window must still be there
+      if (!self) {
+        happened << QStringLiteral("deleted in pass %1").arg(i);
+        return;
+      }
+      Status()->setText(QString::number(i));
       happened << QStringLiteral("pass %1").arg(i);
     }
   }
+  static inline std::function<void(BusyWindow&)> onPoke;
+  void poke_Action() {
+    happened << QStringLiteral("poke");
+    if (onPoke) onPoke(*this);
+  }
   void Event_Activate() override { happened << QStringLiteral("Busy activated"); }
 };
+
+// The busy window shown and active, its activation handled, with the yield
+// hook installed as in the calculator; nullptr when it did not become active.
+BusyWindow* ActiveBusyWindow() {
+  Gui::InstallYieldHook();
+  auto* busy = Gui::SharedWindowInstance<BusyWindow>();
+  if (!Gui::Test::ShowActive(busy)) return nullptr;
+  if (!QTest::qWaitFor([] { return happened.contains("Busy activated"); })) return nullptr;
+  happened.clear();
+  return busy;
+}
+
+// Queues a left click on the centre of `control` the way the window system
+// reports the user's click: the press and release wait in Qt's queue of
+// window-system events until an event loop takes them.
+void QueueUserClick(QWidget* control) {
+  QWidget* window = control->window();
+  const QPointF centre = QRectF(control->rect()).center();
+  const QPointF local = control->mapTo(window, centre);
+  const QPointF global = control->mapToGlobal(centre);
+  using Queued = QWindowSystemInterface::AsynchronousDelivery;
+  QWindowSystemInterface::handleMouseEvent<Queued>(window->windowHandle(), local, global,
+                                                   Qt::LeftButton, Qt::LeftButton,
+                                                   QEvent::MouseButtonPress);
+  QWindowSystemInterface::handleMouseEvent<Queued>(window->windowHandle(), local, global,
+                                                   Qt::NoButton, Qt::LeftButton,
+                                                   QEvent::MouseButtonRelease);
+}
 
 // A window that notes its activations.
 class WatchingWindow : public Gui::BuiltWindow {
@@ -312,6 +359,12 @@ class MachineryTest : public QObject {
   Q_OBJECT
   Gui::Test::ErrorLog reported;
 
+ public:
+  // Before the application: Qt's own event dispatcher instead of GLib's, as on
+  // the offscreen platform GLib's one leaves the queued window-system events
+  // (the user's clicks of the input tests) in their queue.
+  static void initMain() { qputenv("QT_NO_GLIB", "1"); }
+
  private slots:
   void init() {
     counts = Counters{};
@@ -319,6 +372,9 @@ class MachineryTest : public QObject {
     happened.clear();
   }
   void cleanup() {
+    BusyWindow::onPass = nullptr;
+    BusyWindow::onPoke = nullptr;
+    Globals::SetYieldHook(nullptr);
     Gui::Test::CloseAllWindows();
     Pictures::SetOpener(nullptr);
   }
@@ -347,8 +403,6 @@ class MachineryTest : public QObject {
   void findTakesTheLastEntry() {
     const Layout::PropertyList list{{"Text", "a"}, {"Left", 3}, {"Text", "b"}, {"Left", -4}};
     QCOMPARE(QString(Layout::FindText(list, "Text")), QStringLiteral("b"));
-    QCOMPARE(Layout::FindNumber(list, "Left"), std::optional<double>(-4));
-    QVERIFY(!Layout::FindNumber(list, "Top"));
     QVERIFY(!Layout::FindText(list, "Caption"));
   }
 
@@ -879,7 +933,7 @@ class MachineryTest : public QObject {
     while (receiver.seenAt.size() < 2 && clock.elapsed() < 5000) computeFor(1);
     Globals::SetYieldHook(nullptr);
     QCOMPARE(receiver.seenAt.size(), 2);
-    const double gapMs = (receiver.seenAt[1] - receiver.seenAt[0]) / 1e6;
+    const double gapMs = static_cast<double>(receiver.seenAt[1] - receiver.seenAt[0]) / 1e6;
     QVERIFY2(gapMs >= Gui::EventIntervalMs, qPrintable(QString::number(gapMs)));
     QVERIFY2(gapMs < 2 * Gui::EventIntervalMs, qPrintable(QString::number(gapMs)));
   }
@@ -926,6 +980,56 @@ class MachineryTest : public QObject {
     QTRY_VERIFY(alive.isNull());  // and deleted when the events run
     QVERIFY(Gui::SharedWindowInstance<BusyWindow>() != nullptr);
     Globals::SetYieldHook(nullptr);
+  }
+
+  // A user's click that comes while a handler yields in a long loop waits:
+  // the button's handler runs after the loop, not inside it. The clicks come
+  // through the window system as the user's own do, and the click on the busy
+  // button starts the loop from the event loop, as in the calculator.
+  void userInputWaitsForTheRunningHandler() {
+    BusyWindow* busy = ActiveBusyWindow();
+    QVERIFY(busy);
+    Gui::Test::RenderToPng(busy, "machinery_busy");
+    CO2_VERIFY_TEXTS_FIT(busy);
+    // The platform delivers a queued click, held back only from a loop that
+    // excludes user input: else the check below would prove nothing.
+    QueueUserClick(busy->poke());
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QVERIFY2(happened.isEmpty(), qPrintable(happened.join('|')));
+    QTRY_COMPARE(happened, QStringList{"poke"});
+    happened.clear();
+
+    BusyWindow::onPass = [](BusyWindow& self, int pass) {
+      if (pass == 0) QueueUserClick(self.poke());
+    };
+    QueueUserClick(busy->run());
+    const QStringList expected{"pass 0", "pass 1", "pass 2", "pass 3", "poke"};
+    QTRY_COMPARE(happened, expected);
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.text()));
+  }
+
+  // A window closed while a handler yields in a long loop is deleted only
+  // once the outermost handler has returned: here the loop's handler waits in
+  // a nested event loop (as under a message box), the user clicks the other
+  // button meanwhile, and that button's handler closes the window.
+  void closeByANestedHandlerWaitsForTheOutermost() {
+    BusyWindow* busy = ActiveBusyWindow();
+    QVERIFY(busy);
+    connect(busy, &QObject::destroyed, [] { happened << QStringLiteral("deleted"); });
+    BusyWindow::onPoke = [](BusyWindow& self) { self.close(); };
+    BusyWindow::onPass = [](BusyWindow& self, int pass) {
+      if (pass != 0) return;
+      QueueUserClick(self.poke());
+      QEventLoop waiting;
+      QTimer::singleShot(100, &waiting, &QEventLoop::quit);
+      waiting.exec();
+      happened << (self.isClosed() ? QStringLiteral("closed") : QStringLiteral("still open"));
+    };
+    QueueUserClick(busy->run());
+    const QStringList expected{"poke",   "closed", "pass 0", "pass 1",
+                               "pass 2", "pass 3", "deleted"};
+    QTRY_COMPARE(happened, expected);
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.text()));
   }
 
   // Actions for after the handlers: at once when none runs, else in their

@@ -443,7 +443,7 @@ void ShellTest::procedures() {
   QVERIFY(s->isVisible());  // the selection stays open
 
   // Again with the same choice: the same windows, nothing twice.
-  const int windows = QApplication::topLevelWidgets().size();
+  const qsizetype windows = QApplication::topLevelWidgets().size();
   s->PushButton1()->click();
   QCOMPARE(VisibleTitles(), open);
   QCOMPARE(QApplication::topLevelWidgets().size(), windows);
@@ -454,7 +454,7 @@ void ShellTest::nothingSelectedOpensNothing() {
   Selection* s = Windows::Selection();
   QVERIFY(CheckedButtons(s).isEmpty());
   Globals::WindowChoice = 3;
-  const int windows = QApplication::topLevelWidgets().size();
+  const qsizetype windows = QApplication::topLevelWidgets().size();
   s->PushButton1()->click();
   QCOMPARE(Globals::WindowChoice, std::int64_t{3});
   QCOMPARE(VisibleTitles(), (QStringList{"Procedures", "Start"}));

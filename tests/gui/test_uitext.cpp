@@ -66,9 +66,9 @@ class UiTextTest : public QObject {
     std::uniform_int_distribution<int> eighths(0, 3);
     for (int i = 0; i < 1000; ++i) {  // exact halves at the eighth digit
       const double sign = i % 2 ? -1.0 : 1.0;
-      values.push_back(sign * (digits7(random) + 0.5));
-      values.push_back(sign * (digits5(random) + (2 * eighths(random) + 1) / 8.0));
-      values.push_back(sign * (digits7(random) * 10 + 5) * std::pow(10.0, i % 12));
+      values.push_back(sign * (static_cast<double>(digits7(random)) + 0.5));
+      values.push_back(sign * (static_cast<double>(digits5(random)) + (2 * eighths(random) + 1) / 8.0));
+      values.push_back(sign * static_cast<double>(digits7(random) * 10 + 5) * std::pow(10.0, i % 12));
       values.push_back(sign * std::ldexp(double(digits7(random)), i % 200 - 100));
     }
     const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
