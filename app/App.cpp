@@ -10,7 +10,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 // The menu bar lives for the whole run; it goes with the application object.
 App::~App() { Windows::DeleteMenuBar(); }
 
-void App::startUp() {
+void App::StartUp() {
   Globals::InitSharedState();
   Gui::InstallYieldHook();
   setApplicationVersion(QStringLiteral("1.0.0"));

@@ -13,15 +13,15 @@ class App : public QApplication {
   // Everything up to the event loop: the shared state, the yield hook, the
   // version data, the menu bar, then the start window (it shows itself; an
   // error while building it is reported and the run goes on).
-  void startUp();
+  void StartUp();
 
   // Version data.
-  int majorVersion() const { return 1; }
-  int minorVersion() const { return 0; }
-  int bugVersion() const { return 0; }
-  int nonReleaseVersion() const { return 0; }
-  int stageCode() const { return 3; }
-  QString shortVersion() const { return QString(); }
-  QString longVersion() const { return QString(); }
-  QString packageInfo() const { return QString(); }
+  int MajorVersion() const { return 1; }
+  int MinorVersion() const { return 0; }
+  int BugVersion() const { return 0; }
+  int NonReleaseVersion() const { return 0; }
+  int StageCode() const { return 3; }
+  QString ShortVersion() const { return QString(); }
+  QString LongVersion() const { return QString(); }
+  QString PackageInfo() const { return QString(); }
 };

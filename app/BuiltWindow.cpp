@@ -110,7 +110,7 @@ void BuiltWindow::Layout(const WindowDef& def) {
   content_->setFixedSize(FixedLength(s.width, s.minWidth, s.maxWidth),
                          FixedLength(s.height, s.minHeight, s.maxHeight));
   if (s.hasBackground) {
-    SetPaletteColour(this, QPalette::Window, s.background);
+    SetPaletteColor(this, QPalette::Window, s.background);
     setAutoFillBackground(true);
   }
   if (bar) bar->setVisible(s.menuBarVisible);
@@ -193,7 +193,7 @@ void BuiltWindow::CreateControl(const ControlDef& c) {
 
 void BuiltWindow::FinishControl(QWidget* w, const ControlDef& c, const QString& name) {
   // 4. Canvas: its picture before its list.
-  if (c.kind == Kind::Canvas) static_cast<Canvas*>(w)->setBackdrop(c.picture ? c.picture() : nullptr);
+  if (c.kind == Kind::Canvas) static_cast<Canvas*>(w)->SetBackdrop(c.picture ? c.picture() : nullptr);
 
   // 5. The list, entry by entry.
   try {

@@ -54,9 +54,9 @@ struct WindowDef {
   QMenuBar* (*menuBar)() = nullptr;
 };
 
-// Binds a member handler of window class W: on(&PressuresWindow::calculate_Action).
+// Binds a member handler of window class W: On(&PressuresWindow::calculate_Action).
 template <class W>
-Handler on(void (W::*member)()) {
+Handler On(void (W::*member)()) {
   return [member](BuiltWindow& w) { (static_cast<W&>(w).*member)(); };
 }
 
@@ -71,7 +71,7 @@ class BuiltWindow : public QWidget {
   // every call. Fails (throws std::logic_error) when there is none, and when
   // it is of another kind than T.
   template <class T>
-  T* control(const char* name) const {
+  T* Control(const char* name) const {
     return static_cast<T*>(ControlOfKind(name, KindOf<T>::value));
   }
 
@@ -79,9 +79,9 @@ class BuiltWindow : public QWidget {
   // activation while a handler runs is handled once that handler is done.
   virtual void Event_Activate() {}
 
-  bool isClosed() const { return closed_; }   // closed by the user
-  bool layoutVisible() const { return layoutVisible_; }
-  QWidget* contentArea() const { return content_; }  // the Width x Height area
+  bool IsClosed() const { return closed_; }   // closed by the user
+  bool LayoutVisible() const { return layoutVisible_; }
+  QWidget* ContentArea() const { return content_; }  // the Width x Height area
 
  protected:
   bool event(QEvent* e) override;
@@ -116,12 +116,12 @@ class BuiltWindow : public QWidget {
 // window build instead of the first handler that uses it.
 template <class T>
 struct ControlCheck {
-  ControlCheck(const BuiltWindow* window, const char* name) { window->control<T>(name); }
+  ControlCheck(const BuiltWindow* window, const char* name) { window->Control<T>(name); }
 };
 
 // Declares the accessor of one control: CO2_CONTROL(Gui::Label, Result)
 #define CO2_CONTROL(Type, Name)                                \
-  Type* Name() const { return control<Type>(#Name); }          \
+  Type* Name() const { return Control<Type>(#Name); }          \
   ::Gui::ControlCheck<Type> co2Checked_##Name{this, #Name};
 
 // The single instance of window class W: the open one, else a new one built
@@ -130,9 +130,9 @@ struct ControlCheck {
 template <class W>
 W* SharedWindowInstance() {
   static QPointer<W> instance;
-  if (instance && !instance->isClosed()) return instance;
+  if (instance && !instance->IsClosed()) return instance;
   instance = new W();
-  if (instance->layoutVisible()) instance->show();
+  if (instance->LayoutVisible()) instance->show();
   return instance;
 }
 

@@ -33,7 +33,7 @@ Line::Line(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void Line::setPoints(double x1, double y1, double x2, double y2) {
+void Line::SetPoints(double x1, double y1, double x2, double y2) {
   x1_ = x1;
   y1_ = y1;
   x2_ = x2;
@@ -47,12 +47,12 @@ void Line::setPoints(double x1, double y1, double x2, double y2) {
   update();
 }
 
-void Line::setThickness(double t) {
+void Line::SetThickness(double t) {
   thickness_ = t;
-  setPoints(x1_, y1_, x2_, y2_);
+  SetPoints(x1_, y1_, x2_, y2_);
 }
 
-void Line::setLineColor(std::uint32_t rgb) {
+void Line::SetLineColor(std::uint32_t rgb) {
   color_ = rgb & 0xFFFFFFu;
   update();
 }
@@ -74,7 +74,7 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void Canvas::setBackdrop(const QPixmap* picture) {
+void Canvas::SetBackdrop(const QPixmap* picture) {
   backdrop_ = picture;
   update();
 }
@@ -90,22 +90,22 @@ Rectangle::Rectangle(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void Rectangle::setTopLeftColor(std::uint32_t rgb) {
+void Rectangle::SetTopLeftColor(std::uint32_t rgb) {
   topLeft_ = rgb & 0xFFFFFFu;
   update();
 }
 
-void Rectangle::setBottomRightColor(std::uint32_t rgb) {
+void Rectangle::SetBottomRightColor(std::uint32_t rgb) {
   bottomRight_ = rgb & 0xFFFFFFu;
   update();
 }
 
-void Rectangle::setFillColor(std::uint32_t rgb) {
+void Rectangle::SetFillColor(std::uint32_t rgb) {
   fill_ = rgb & 0xFFFFFFu;
   update();
 }
 
-void Rectangle::setBorderThickness(double t) {
+void Rectangle::SetBorderThickness(double t) {
   border_ = t;
   update();
 }
@@ -154,27 +154,27 @@ static QTreeWidgetItem* RowItem(const QTreeWidget* box, int row, int column) {
   return item;
 }
 
-void ListBox::setCell(int row, int column, const QString& text) {
+void ListBox::SetCell(int row, int column, const QString& text) {
   RowItem(this, row, column)->setText(column, text);
 }
 
-QString ListBox::cell(int row, int column) const { return RowItem(this, row, column)->text(column); }
+QString ListBox::Cell(int row, int column) const { return RowItem(this, row, column)->text(column); }
 
 int ListBox::LastIndex() const { return topLevelItemCount() - 1; }
 
 int ListBox::ListCount() const { return topLevelItemCount(); }
 
-void ListBox::setHeading(int column, const QString& text) {
+void ListBox::SetHeading(int column, const QString& text) {
   if (column < 0 || column >= columnCount())
     throw std::out_of_range("List box heading " + std::to_string(column) + " is out of bounds");
   headerItem()->setText(column, text);
 }
 
-QString ListBox::heading(int column) const { return headerItem()->text(column); }
+QString ListBox::Heading(int column) const { return headerItem()->text(column); }
 
 // ---- Run-time text colour and size ---------------------------------------------------
 
-void setTextColor(QWidget* w, std::uint32_t rgb) {
+void SetTextColor(QWidget* w, std::uint32_t rgb) {
   QPalette pal = w->palette();
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     for (auto group : {QPalette::Active, QPalette::Inactive})
@@ -182,15 +182,15 @@ void setTextColor(QWidget* w, std::uint32_t rgb) {
   w->setPalette(pal);
 }
 
-std::uint32_t textColor(const QWidget* w) {
+std::uint32_t TextColor(const QWidget* w) {
   return w->palette().color(QPalette::Active, w->foregroundRole()).rgb() & 0xFFFFFFu;
 }
 
-void setTextSize(QWidget* w, double size) {
+void SetTextSize(QWidget* w, double size) {
   QFont f = w->font();
   if (size > 0) f.setPixelSize(static_cast<int>(std::lround(size)));
   w->setFont(f);
 }
 
-double textSize(const QWidget* w) { return w->font().pixelSize(); }
+double TextSize(const QWidget* w) { return w->font().pixelSize(); }
 }  // namespace Gui

@@ -34,15 +34,15 @@ class Line : public QWidget {
 
  public:
   explicit Line(QWidget* parent);
-  void setPoints(double x1, double y1, double x2, double y2);
-  void setThickness(double t);
-  void setLineColor(std::uint32_t rgb);
-  double x1() const { return x1_; }
-  double y1() const { return y1_; }
-  double x2() const { return x2_; }
-  double y2() const { return y2_; }
-  double thickness() const { return thickness_; }
-  std::uint32_t lineColor() const { return color_; }
+  void SetPoints(double x1, double y1, double x2, double y2);
+  void SetThickness(double t);
+  void SetLineColor(std::uint32_t rgb);
+  double X1() const { return x1_; }
+  double Y1() const { return y1_; }
+  double X2() const { return x2_; }
+  double Y2() const { return y2_; }
+  double Thickness() const { return thickness_; }
+  std::uint32_t LineColor() const { return color_; }
  protected:
   void paintEvent(QPaintEvent*) override;
  private:
@@ -56,8 +56,8 @@ class Canvas : public QWidget {
 
  public:
   explicit Canvas(QWidget* parent);
-  void setBackdrop(const QPixmap* picture);  // nullptr: no backdrop
-  const QPixmap* backdrop() const { return backdrop_; }
+  void SetBackdrop(const QPixmap* picture);  // nullptr: no backdrop
+  const QPixmap* Backdrop() const { return backdrop_; }
  protected:
   void paintEvent(QPaintEvent*) override;
  private:
@@ -70,14 +70,14 @@ class Rectangle : public QWidget {
 
  public:
   explicit Rectangle(QWidget* parent);
-  void setTopLeftColor(std::uint32_t rgb);
-  void setBottomRightColor(std::uint32_t rgb);
-  void setFillColor(std::uint32_t rgb);
-  void setBorderThickness(double t);
-  std::uint32_t topLeftColor() const { return topLeft_; }
-  std::uint32_t bottomRightColor() const { return bottomRight_; }
-  std::uint32_t fillColor() const { return fill_; }
-  double borderThickness() const { return border_; }
+  void SetTopLeftColor(std::uint32_t rgb);
+  void SetBottomRightColor(std::uint32_t rgb);
+  void SetFillColor(std::uint32_t rgb);
+  void SetBorderThickness(double t);
+  std::uint32_t TopLeftColor() const { return topLeft_; }
+  std::uint32_t BottomRightColor() const { return bottomRight_; }
+  std::uint32_t FillColor() const { return fill_; }
+  double BorderThickness() const { return border_; }
  protected:
   void paintEvent(QPaintEvent*) override;
  private:
@@ -93,22 +93,22 @@ class ListBox : public QTreeWidget {
   explicit ListBox(QWidget* parent);
   void DeleteAllRows();
   void AddRow(const QString& firstCell);          // appends a row
-  void setCell(int row, int column, const QString& text);
-  QString cell(int row, int column) const;
+  void SetCell(int row, int column, const QString& text);
+  QString Cell(int row, int column) const;
   int LastIndex() const;                          // index of the last row, -1 when empty
   int ListCount() const;                          // number of rows
-  void setHeading(int column, const QString& text);
-  QString heading(int column) const;
+  void SetHeading(int column, const QString& text);
+  QString Heading(int column) const;
 };
 
 // Text colour (0x00RRGGBB) and text size (pixels, one per point) of a label or
 // text field, as handlers change them at run time.
 constexpr std::uint32_t Black = 0x000000;  // results
 constexpr std::uint32_t Red = 0xFF0000;    // warnings and failed results
-void setTextColor(QWidget* w, std::uint32_t rgb);
-std::uint32_t textColor(const QWidget* w);
-void setTextSize(QWidget* w, double size);
-double textSize(const QWidget* w);
+void SetTextColor(QWidget* w, std::uint32_t rgb);
+std::uint32_t TextColor(const QWidget* w);
+void SetTextSize(QWidget* w, double size);
+double TextSize(const QWidget* w);
 
 // 0x00RRGGBB as an opaque colour.
 QColor RgbColor(std::uint32_t rgb);

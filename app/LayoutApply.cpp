@@ -39,7 +39,7 @@ struct Target {
   QWidget* widget;
   WindowSettings* window;
   template <class W>
-  W* as() const { return static_cast<W*>(widget); }  // the row's kinds vouch for the class
+  W* As() const { return static_cast<W*>(widget); }  // the row's kinds vouch for the class
 };
 
 QString ListText(const char* utf8) {
@@ -52,11 +52,11 @@ QString ListText(const char* utf8) {
 // The value of one entry, read as its property's type says.
 struct Entry {
   const Layout::Property& p;
-  int integer() const { return static_cast<int>(std::lround(p.number)); }
-  bool flag() const { return p.number != 0; }
-  double number() const { return p.number; }
-  std::uint32_t colour() const { return static_cast<std::uint32_t>(p.number) & 0xFFFFFFu; }
-  QString text() const { return ListText(p.text); }
+  int Integer() const { return static_cast<int>(std::lround(p.number)); }
+  bool Flag() const { return p.number != 0; }
+  double Number() const { return p.number; }
+  std::uint32_t Color() const { return static_cast<std::uint32_t>(p.number) & 0xFFFFFFu; }
+  QString Text() const { return ListText(p.text); }
 };
 
 using Setter = void (*)(const Target&, const Entry&);
@@ -97,7 +97,7 @@ void ChangeFont(const Target& t, F change) {
 
 void SetFontName(const Target& t, const Entry& e) {
   ChangeFont(t, [&](QFont& f) {
-    const QString family = e.text();
+    const QString family = e.Text();
     if (family.compare(QLatin1String("system"), Qt::CaseInsensitive) == 0 || family.isEmpty())
       f.setFamilies({QApplication::font().family()});
     else if (family == QLatin1String("Arial"))
@@ -108,10 +108,10 @@ void SetFontName(const Target& t, const Entry& e) {
 }
 
 void SetLinePoint(const Target& t, int which, double value) {
-  auto* line = t.as<Line>();
-  double p[4] = {line->x1(), line->y1(), line->x2(), line->y2()};
+  auto* line = t.As<Line>();
+  double p[4] = {line->X1(), line->Y1(), line->X2(), line->Y2()};
   p[which] = value;
-  line->setPoints(p[0], p[1], p[2], p[3]);
+  line->SetPoints(p[0], p[1], p[2], p[3]);
 }
 
 Qt::ScrollBarPolicy ScrollBar(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
@@ -130,50 +130,50 @@ Qt::ScrollBarPolicy ScrollBar(bool shown) { return shown ? Qt::ScrollBarAsNeeded
 
 const Row kTable[] = {
     // Size and place
-    {"Left", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, e.integer(), INT_MIN, INT_MIN, INT_MIN); }},
+    {"Left", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, e.Integer(), INT_MIN, INT_MIN, INT_MIN); }},
                            {kLine, NoEffect}}}},  // a line takes its box from its end points
-    {"Top", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, e.integer(), INT_MIN, INT_MIN); }},
+    {"Top", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, e.Integer(), INT_MIN, INT_MIN); }},
                           {kLine, NoEffect}}}},
-    {"Width", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, INT_MIN, e.integer(), INT_MIN); }},
+    {"Width", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, INT_MIN, e.Integer(), INT_MIN); }},
                             {kLine, NoEffect},
-                            {kWindow, SET { t.window->width = e.integer(); }}}}},
-    {"Height", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, INT_MIN, INT_MIN, e.integer()); }},
+                            {kWindow, SET { t.window->width = e.Integer(); }}}}},
+    {"Height", V::Integer, {{{kBoxedControl, SET { SetGeometry(t, INT_MIN, INT_MIN, INT_MIN, e.Integer()); }},
                              {kLine, NoEffect},
-                             {kWindow, SET { t.window->height = e.integer(); }}}}},
-    {"MinimumWidth", V::Integer, {{{kWindow, SET { t.window->minWidth = e.integer(); }}}}},
-    {"MinimumHeight", V::Integer, {{{kWindow, SET { t.window->minHeight = e.integer(); }}}}},
-    {"MaximumWidth", V::Integer, {{{kWindow, SET { t.window->maxWidth = e.integer(); }}}}},
-    {"MaximumHeight", V::Integer, {{{kWindow, SET { t.window->maxHeight = e.integer(); }}}}},
-    {"DefaultLocation", V::Integer, {{{kWindow, SET { t.window->defaultLocation = e.integer(); }}}}},
+                             {kWindow, SET { t.window->height = e.Integer(); }}}}},
+    {"MinimumWidth", V::Integer, {{{kWindow, SET { t.window->minWidth = e.Integer(); }}}}},
+    {"MinimumHeight", V::Integer, {{{kWindow, SET { t.window->minHeight = e.Integer(); }}}}},
+    {"MaximumWidth", V::Integer, {{{kWindow, SET { t.window->maxWidth = e.Integer(); }}}}},
+    {"MaximumHeight", V::Integer, {{{kWindow, SET { t.window->maxHeight = e.Integer(); }}}}},
+    {"DefaultLocation", V::Integer, {{{kWindow, SET { t.window->defaultLocation = e.Integer(); }}}}},
     {"LockLeft", V::Boolean, {{{kAnyControl, NoEffect}}}},
     {"LockTop", V::Boolean, {{{kAnyControl, NoEffect}}}},
     {"LockRight", V::Boolean, {{{kAnyControl, NoEffect}}}},
     {"LockBottom", V::Boolean, {{{kAnyControl, NoEffect}}}},
 
     // The window's frame
-    {"Title", V::String, {{{kWindow, SET { t.widget->setWindowTitle(e.text()); }}}}},
+    {"Title", V::String, {{{kWindow, SET { t.widget->setWindowTitle(e.Text()); }}}}},
     {"Type", V::Integer, {{{kWindow, NoEffect}}}},  // 0: the ordinary titled window
     {"HasCloseButton", V::Boolean, {{{kWindow, NoEffect}}}},  // every window has one
-    {"HasMaximizeButton", V::Boolean, {{{kWindow, SET { t.window->maximizeButton = e.flag(); }}}}},
-    {"HasMinimizeButton", V::Boolean, {{{kWindow, SET { t.window->minimizeButton = e.flag(); }}}}},
+    {"HasMaximizeButton", V::Boolean, {{{kWindow, SET { t.window->maximizeButton = e.Flag(); }}}}},
+    {"HasMinimizeButton", V::Boolean, {{{kWindow, SET { t.window->minimizeButton = e.Flag(); }}}}},
     {"HasFullScreenButton", V::Boolean, {{{kWindow, NoEffect}}}},
     {"Resizeable", V::Boolean, {{{kWindow, NoEffect}}}},  // the size is fixed by the limits
     {"Composite", V::Boolean, {{{kWindow, NoEffect}}}},
     {"MacProcID", V::Integer, {{{kWindow, NoEffect}}}},
     {"FullScreen", V::Boolean, {{{kWindow, NoEffect}}}},
-    {"MenuBarVisible", V::Boolean, {{{kWindow, SET { t.window->menuBarVisible = e.flag(); }}}}},
-    {"HasBackgroundColor", V::Boolean, {{{kWindow, SET { t.window->hasBackground = e.flag(); }}}}},
-    {"BackgroundColor", V::Colour, {{{kWindow, SET { t.window->background = e.colour(); }},
-                                     {kTextField, SET { SetPaletteColour(t.widget, QPalette::Base, e.colour()); }}}}},
+    {"MenuBarVisible", V::Boolean, {{{kWindow, SET { t.window->menuBarVisible = e.Flag(); }}}}},
+    {"HasBackgroundColor", V::Boolean, {{{kWindow, SET { t.window->hasBackground = e.Flag(); }}}}},
+    {"BackgroundColor", V::Color, {{{kWindow, SET { t.window->background = e.Color(); }},
+                                     {kTextField, SET { SetPaletteColor(t.widget, QPalette::Base, e.Color()); }}}}},
 
     // Every control
     {"Name", V::String, {{{kAnyControl, NoEffect}}}},  // registered by the window building
-    {"Visible", V::Boolean, {{{kAnyControl, SET { t.widget->setVisible(e.flag()); }},
-                              {kWindow, SET { t.window->visible = e.flag(); }}}}},
-    {"Enabled", V::Boolean, {{{kAnyControl | kWindow, SET { t.widget->setEnabled(e.flag()); }}}}},
-    {"TabIndex", V::Integer, {{{kAnyControl, SET { t.widget->setProperty(kTabIndex, e.integer()); }}}}},
-    {"InitialParent", V::String, {{{kAnyControl, SET { t.widget->setProperty(kContainer, e.text()); }}}}},
-    {"Tooltip", V::String, {{{kAnyControl, SET { t.widget->setToolTip(e.text()); }}}}},
+    {"Visible", V::Boolean, {{{kAnyControl, SET { t.widget->setVisible(e.Flag()); }},
+                              {kWindow, SET { t.window->visible = e.Flag(); }}}}},
+    {"Enabled", V::Boolean, {{{kAnyControl | kWindow, SET { t.widget->setEnabled(e.Flag()); }}}}},
+    {"TabIndex", V::Integer, {{{kAnyControl, SET { t.widget->setProperty(kTabIndex, e.Integer()); }}}}},
+    {"InitialParent", V::String, {{{kAnyControl, SET { t.widget->setProperty(kContainer, e.Text()); }}}}},
+    {"Tooltip", V::String, {{{kAnyControl, SET { t.widget->setToolTip(e.Text()); }}}}},
     {"Index", V::Integer, {{{kAnyControl, NoEffect}}}},  // no indexed sets of controls
     {"TabPanelIndex", V::Integer, {{{kAnyControl, NoEffect}}}},
     {"TabStop", V::Boolean, {{{kAnyControl, NoEffect}}}},
@@ -181,42 +181,42 @@ const Row kTable[] = {
     {"Transparent", V::Boolean, {{{kAnyControl, NoEffect}}}},
 
     // Text and font
-    {"Text", V::String, {{{kLabel, SET { t.as<QLabel>()->setText(e.text()); }},
-                          {kTextField, SET { t.as<QLineEdit>()->setText(e.text()); }}}}},
-    {"Caption", V::String, {{{kPushButton | kRadioButton, SET { t.as<QAbstractButton>()->setText(e.text()); }},
-                             {kGroupBox, SET { t.as<QGroupBox>()->setTitle(e.text()); }}}}},
-    {"Multiline", V::Boolean, {{{kLabel, SET { SetLabelMultiline(t.as<QLabel>(), e.flag()); }}}}},
-    {"TextColor", V::Colour, {{{kLabel | kTextField, SET { setTextColor(t.widget, e.colour()); }}}}},
+    {"Text", V::String, {{{kLabel, SET { t.As<QLabel>()->setText(e.Text()); }},
+                          {kTextField, SET { t.As<QLineEdit>()->setText(e.Text()); }}}}},
+    {"Caption", V::String, {{{kPushButton | kRadioButton, SET { t.As<QAbstractButton>()->setText(e.Text()); }},
+                             {kGroupBox, SET { t.As<QGroupBox>()->setTitle(e.Text()); }}}}},
+    {"Multiline", V::Boolean, {{{kLabel, SET { SetLabelMultiline(t.As<QLabel>(), e.Flag()); }}}}},
+    {"TextColor", V::Color, {{{kLabel | kTextField, SET { SetTextColor(t.widget, e.Color()); }}}}},
     {"TextAlignment", V::Integer, {{{kLabel | kTextField, NoEffect}}}},  // 0: the default alignment
     {"Selectable", V::Boolean, {{{kLabel, NoEffect}}}},
     {"DataSource", V::String, {{{kLabel | kTextField | kListBox, NoEffect}}}},
     {"DataField", V::String, {{{kLabel | kTextField | kListBox, NoEffect}}}},
     {"FontName", V::String, {{{kWithFont, SetFontName}}}},
     {"FontSize", V::Single, {{{kWithFont, SET {
-       ChangeFont(t, [&](QFont& f) { if (e.number() > 0) f.setPixelSize(static_cast<int>(std::lround(e.number()))); });
+       ChangeFont(t, [&](QFont& f) { if (e.Number() > 0) f.setPixelSize(static_cast<int>(std::lround(e.Number()))); });
      }}}}},
     {"FontUnit", V::Boolean, {{{kWithFont, NoEffect}}}},  // 0: sizes as given
-    {"Bold", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setBold(e.flag()); }); }}}}},
-    {"Italic", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setItalic(e.flag()); }); }}}}},
-    {"Underline", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setUnderline(e.flag()); }); }}}}},
+    {"Bold", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setBold(e.Flag()); }); }}}}},
+    {"Italic", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setItalic(e.Flag()); }); }}}}},
+    {"Underline", V::Boolean, {{{kWithFont, SET { ChangeFont(t, [&](QFont& f) { f.setUnderline(e.Flag()); }); }}}}},
 
     // Buttons
-    {"Value", V::Boolean, {{{kRadioButton, SET { t.as<QRadioButton>()->setChecked(e.flag()); }}}}},
+    {"Value", V::Boolean, {{{kRadioButton, SET { t.As<QRadioButton>()->setChecked(e.Flag()); }}}}},
     {"Default", V::Boolean, {{{kPushButton, SET {
-       t.widget->setProperty(kDefaultButton, e.flag());
-       t.as<QPushButton>()->setDefault(e.flag());
+       t.widget->setProperty(kDefaultButton, e.Flag());
+       t.As<QPushButton>()->setDefault(e.Flag());
      }}}}},
     {"Cancel", V::Boolean, {{{kPushButton, NoEffect}}}},
     {"MacButtonStyle", V::Integer, {{{kPushButton, NoEffect}}}},
 
     // Text fields
-    {"HasBorder", V::Boolean, {{{kTextField, SET { t.as<QLineEdit>()->setFrame(e.flag()); }},
+    {"HasBorder", V::Boolean, {{{kTextField, SET { t.As<QLineEdit>()->setFrame(e.Flag()); }},
                                 {kListBox, SET {
-                                   t.as<ListBox>()->setFrameShape(e.flag() ? QFrame::StyledPanel : QFrame::NoFrame);
+                                   t.As<ListBox>()->setFrameShape(e.Flag() ? QFrame::StyledPanel : QFrame::NoFrame);
                                  }}}}},
-    {"ReadOnly", V::Boolean, {{{kTextField, SET { t.as<QLineEdit>()->setReadOnly(e.flag()); }}}}},
+    {"ReadOnly", V::Boolean, {{{kTextField, SET { t.As<QLineEdit>()->setReadOnly(e.Flag()); }}}}},
     {"Password", V::Boolean, {{{kTextField, SET {
-       t.as<QLineEdit>()->setEchoMode(e.flag() ? QLineEdit::Password : QLineEdit::Normal);
+       t.As<QLineEdit>()->setEchoMode(e.Flag() ? QLineEdit::Password : QLineEdit::Normal);
      }}}}},
     {"AllowSpellChecking", V::Boolean, {{{kTextField, NoEffect}}}},
     {"Format", V::String, {{{kTextField, NoEffect}}}},
@@ -231,17 +231,17 @@ const Row kTable[] = {
     {"DoubleBuffer", V::Boolean, {{{kCanvas, NoEffect}}}},
 
     // List boxes
-    {"ColumnCount", V::Integer, {{{kListBox, SET { t.as<ListBox>()->setColumnCount(std::max(1, e.integer())); }}}}},
+    {"ColumnCount", V::Integer, {{{kListBox, SET { t.As<ListBox>()->setColumnCount(std::max(1, e.Integer())); }}}}},
     {"ColumnWidths", V::String, {{{kListBox, SET {
-       t.widget->setProperty(kColumnWidths, e.text());
-       ApplyColumnWidths(t.as<ListBox>());
+       t.widget->setProperty(kColumnWidths, e.Text());
+       ApplyColumnWidths(t.As<ListBox>());
      }}}}},
-    {"HasHeader", V::Boolean, {{{kListBox, SET { t.as<ListBox>()->setHeaderHidden(!e.flag()); }}}}},
+    {"HasHeader", V::Boolean, {{{kListBox, SET { t.As<ListBox>()->setHeaderHidden(!e.Flag()); }}}}},
     {"HasVerticalScrollbar", V::Boolean, {{{kListBox, SET {
-       t.as<ListBox>()->setVerticalScrollBarPolicy(ScrollBar(e.flag()));
+       t.As<ListBox>()->setVerticalScrollBarPolicy(ScrollBar(e.Flag()));
      }}}}},
     {"HasHorizontalScrollbar", V::Boolean, {{{kListBox, SET {
-       t.as<ListBox>()->setHorizontalScrollBarPolicy(ScrollBar(e.flag()));
+       t.As<ListBox>()->setHorizontalScrollBarPolicy(ScrollBar(e.Flag()));
      }}}}},
     {"GridLinesHorizontalStyle", V::Integer, {{{kListBox, NoEffect}}}},
     {"GridLinesVerticalStyle", V::Integer, {{{kListBox, NoEffect}}}},
@@ -260,18 +260,18 @@ const Row kTable[] = {
     {"_ScrollWidth", V::Integer, {{{kListBox, NoEffect}}}},
 
     // Lines
-    {"X1", V::Double, {{{kLine, SET { SetLinePoint(t, 0, e.number()); }}}}},
-    {"Y1", V::Double, {{{kLine, SET { SetLinePoint(t, 1, e.number()); }}}}},
-    {"X2", V::Double, {{{kLine, SET { SetLinePoint(t, 2, e.number()); }}}}},
-    {"Y2", V::Double, {{{kLine, SET { SetLinePoint(t, 3, e.number()); }}}}},
-    {"Thickness", V::Double, {{{kLine, SET { t.as<Line>()->setThickness(e.number()); }}}}},
-    {"LineColor", V::Colour, {{{kLine, SET { t.as<Line>()->setLineColor(e.colour()); }}}}},
+    {"X1", V::Double, {{{kLine, SET { SetLinePoint(t, 0, e.Number()); }}}}},
+    {"Y1", V::Double, {{{kLine, SET { SetLinePoint(t, 1, e.Number()); }}}}},
+    {"X2", V::Double, {{{kLine, SET { SetLinePoint(t, 2, e.Number()); }}}}},
+    {"Y2", V::Double, {{{kLine, SET { SetLinePoint(t, 3, e.Number()); }}}}},
+    {"Thickness", V::Double, {{{kLine, SET { t.As<Line>()->SetThickness(e.Number()); }}}}},
+    {"LineColor", V::Color, {{{kLine, SET { t.As<Line>()->SetLineColor(e.Color()); }}}}},
 
     // Rectangles
-    {"TopLeftColor", V::Colour, {{{kRectangle, SET { t.as<Rectangle>()->setTopLeftColor(e.colour()); }}}}},
-    {"BottomRightColor", V::Colour, {{{kRectangle, SET { t.as<Rectangle>()->setBottomRightColor(e.colour()); }}}}},
-    {"FillColor", V::Colour, {{{kRectangle, SET { t.as<Rectangle>()->setFillColor(e.colour()); }}}}},
-    {"BorderThickness", V::Double, {{{kRectangle, SET { t.as<Rectangle>()->setBorderThickness(e.number()); }}}}},
+    {"TopLeftColor", V::Color, {{{kRectangle, SET { t.As<Rectangle>()->SetTopLeftColor(e.Color()); }}}}},
+    {"BottomRightColor", V::Color, {{{kRectangle, SET { t.As<Rectangle>()->SetBottomRightColor(e.Color()); }}}}},
+    {"FillColor", V::Color, {{{kRectangle, SET { t.As<Rectangle>()->SetFillColor(e.Color()); }}}}},
+    {"BorderThickness", V::Double, {{{kRectangle, SET { t.As<Rectangle>()->SetBorderThickness(e.Number()); }}}}},
 };
 
 #undef SET
@@ -295,9 +295,9 @@ void Apply(const Target& target, unsigned kind, const char* kindName, const Layo
   const std::string name = prop.name ? prop.name : "";
   const Row* row = FindRow(name);
   if (!row) throw std::logic_error("Unknown layout property \"" + name + "\"");
-  const bool fits = row->type == V::String    ? prop.isText()
-                    : row->type == V::Boolean ? prop.isBoolean()
-                                              : !prop.isText() && !prop.isBoolean();
+  const bool fits = row->type == V::String    ? prop.IsText()
+                    : row->type == V::Boolean ? prop.IsBoolean()
+                                              : !prop.IsText() && !prop.IsBoolean();
   if (!fits)
     throw std::logic_error("Layout property \"" + name + "\" needs " + TypeWords(row->type));
   for (const Use& use : row->uses) {
@@ -319,7 +319,7 @@ void ApplyControlList(QWidget* w, Kind kind, const Layout::PropertyList& list) {
   for (const auto& p : list) Apply(Target{w, nullptr}, Bit(kind), kindName.c_str(), p);
 }
 
-void SetPaletteColour(QWidget* w, QPalette::ColorRole role, std::uint32_t rgb) {
+void SetPaletteColor(QWidget* w, QPalette::ColorRole role, std::uint32_t rgb) {
   QPalette pal = w->palette();
   pal.setColor(role, RgbColor(rgb));
   w->setPalette(pal);

@@ -40,7 +40,7 @@ void ApplyWindowList(QWidget* window, WindowSettings& s, const Layout::PropertyL
 // the same way.
 void ApplyControlList(QWidget* w, Kind kind, const Layout::PropertyList& list);
 
-void SetPaletteColour(QWidget* w, QPalette::ColorRole role, std::uint32_t rgb);
+void SetPaletteColor(QWidget* w, QPalette::ColorRole role, std::uint32_t rgb);
 void SetLabelMultiline(QLabel* l, bool multiline);
 // The list box's ColumnWidths at its present width and column count.
 void ApplyColumnWidths(ListBox* box);

@@ -28,10 +28,17 @@ PropertyList WindowList(const WindowFrame& f) {
           {"MenuBarVisible", true}};
 }
 
+std::optional<double> FindNumber(const PropertyList& list, std::string_view name) {
+  std::optional<double> found;
+  for (const auto& p : list)
+    if (name == p.name && !p.IsText()) found = p.number;
+  return found;
+}
+
 const char* FindText(const PropertyList& list, std::string_view name) {
   const char* found = nullptr;
   for (const auto& p : list)
-    if (name == p.name && p.isText()) found = p.text;
+    if (name == p.name && p.IsText()) found = p.text;
   return found;
 }
 

@@ -11,7 +11,7 @@
 
 namespace Layout {
 
-enum class ValueType { Boolean, Integer, Double, Single, Colour, String };
+enum class ValueType { Boolean, Integer, Double, Single, Color, String };
 
 // One entry. Numbers (booleans, integers, doubles, the single FontSize and
 // colours written 0x00RRGGBB) are held as a number, texts as UTF-8 text; the
@@ -31,8 +31,8 @@ struct Property {
   constexpr Property(const char* n, double v) : name(n), number(v) {}
   constexpr Property(const char* n, const char* t) : name(n), text(t) {}
 
-  bool isText() const { return text != nullptr; }
-  bool isBoolean() const { return boolean; }
+  bool IsText() const { return text != nullptr; }
+  bool IsBoolean() const { return boolean; }
 };
 
 using PropertyList = std::vector<Property>;
@@ -58,7 +58,8 @@ struct WindowFrame {
 };
 PropertyList WindowList(const WindowFrame& frame);
 
-// The text of the last text entry of `name` in `list`; nullptr when absent.
+// The value of the last entry of `name` in `list` (texts: nullptr when absent).
+std::optional<double> FindNumber(const PropertyList& list, std::string_view name);
 const char* FindText(const PropertyList& list, std::string_view name);
 
 }  // namespace Layout

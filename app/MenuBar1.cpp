@@ -68,7 +68,7 @@ class QuitKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     // While the bar is on screen its quit item takes the key itself.
     if (event->type() == QEvent::KeyPress && !bar_->isVisible()) {
-      QAction* quit = bar_->item("FileQuit");
+      QAction* quit = bar_->Item("FileQuit");
       const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
       if (quit && quit->isEnabled() && quit->shortcuts().contains(key)) {
         quit->trigger();
@@ -124,27 +124,27 @@ void MenuBar1::Untitled1() {
     }
     edit->addAction(action);
   }
-  connect(edit, &QMenu::aboutToShow, this, &MenuBar1::updateEditItems);
+  connect(edit, &QMenu::aboutToShow, this, &MenuBar1::UpdateEditItems);
   // Closed again, every item is live for its key; the item checks on use.
   connect(edit, &QMenu::aboutToHide, this, [this] {
     for (const EditItem& def : kEditItems)
-      if (QAction* a = item(def.name)) a->setEnabled(true);
+      if (QAction* a = Item(def.name)) a->setEnabled(true);
   });
 }
 
-void MenuBar1::updateEditItems() {
+void MenuBar1::UpdateEditItems() {
   QLineEdit* field = FocusedTextField();
   for (const EditItem& def : kEditItems) {
     if (!def.act) continue;
-    if (QAction* a = item(def.name)) a->setEnabled(field && def.possible(*field));
+    if (QAction* a = Item(def.name)) a->setEnabled(field && def.possible(*field));
   }
 }
 
-QMenu* MenuBar1::menu(const char* name) const {
+QMenu* MenuBar1::Menu(const char* name) const {
   return findChild<QMenu*>(QString::fromLatin1(name));
 }
 
-QAction* MenuBar1::item(const char* name) const {
+QAction* MenuBar1::Item(const char* name) const {
   return findChild<QAction*>(QString::fromLatin1(name));
 }
 

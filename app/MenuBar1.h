@@ -15,11 +15,11 @@ class MenuBar1 : public QMenuBar {
 
   // The menu or item of that name (FileMenu, FileQuit, EditMenu, EditUndo,
   // UntitledMenu1, ...), nullptr when there is none.
-  QMenu* menu(const char* name) const;
-  QAction* item(const char* name) const;
+  QMenu* Menu(const char* name) const;
+  QAction* Item(const char* name) const;
 
   // Enables each Edit item by what it can do on the focused text field now.
-  void updateEditItems();
+  void UpdateEditItems();
 
  private:
   void Untitled0();  // File menu

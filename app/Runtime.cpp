@@ -15,7 +15,7 @@ namespace Gui {
 
 namespace {
 
-ErrorReporter& reporter() {
+ErrorReporter& Reporter() {
   static ErrorReporter r;
   return r;
 }
@@ -28,7 +28,7 @@ ErrorReporter& reporter() {
 QElapsedTimer sinceEvents;
 int yieldsToClockRead = 0;
 
-void yieldToEventLoop() {
+void YieldToEventLoop() {
   if (--yieldsToClockRead > 0) return;
   yieldsToClockRead = YieldsPerClockRead;
   if (sinceEvents.isValid() && sinceEvents.elapsed() < EventIntervalMs) return;
@@ -43,16 +43,16 @@ struct Waiting {
   QPointer<QObject> context;
   std::function<void()> action;
 };
-std::deque<Waiting>& waiting() {
+std::deque<Waiting>& WaitingActions() {
   static std::deque<Waiting> queue;
   return queue;
 }
 bool drainPosted = false;
 
-void runWaiting() {
-  while (running == 0 && !waiting().empty()) {
-    Waiting next = std::move(waiting().front());
-    waiting().pop_front();
+void RunWaitingActions() {
+  while (running == 0 && !WaitingActions().empty()) {
+    Waiting next = std::move(WaitingActions().front());
+    WaitingActions().pop_front();
     if (next.context) RunGuarded(next.action);
   }
   drainPosted = false;
@@ -67,7 +67,7 @@ void RunAfterHandlers(QObject* context, std::function<void()> action) {
     RunGuarded(action);
     return;
   }
-  waiting().push_back({context, std::move(action)});
+  WaitingActions().push_back({context, std::move(action)});
 }
 
 void RunGuarded(const std::function<void()>& fn) {
@@ -75,9 +75,9 @@ void RunGuarded(const std::function<void()>& fn) {
     Count() { ++running; }
     ~Count() {
       // Posted, not run here: the caller (a signal, an event) is not done yet.
-      if (--running == 0 && !waiting().empty() && !drainPosted) {
+      if (--running == 0 && !WaitingActions().empty() && !drainPosted) {
         drainPosted = true;
-        QTimer::singleShot(0, qApp, &runWaiting);
+        QTimer::singleShot(0, qApp, &RunWaitingActions);
       }
     }
   } count;
@@ -91,18 +91,18 @@ void RunGuarded(const std::function<void()>& fn) {
 }
 
 void ReportUnhandledError(const QString& message) {
-  if (reporter()) {
-    reporter()(message);
+  if (Reporter()) {
+    Reporter()(message);
     return;
   }
   QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Unhandled error"), message);
 }
 
-void SetErrorReporter(ErrorReporter r) { reporter() = std::move(r); }
+void SetErrorReporter(ErrorReporter r) { Reporter() = std::move(r); }
 
 void InstallYieldHook() {
   yieldsToClockRead = 0;
-  Globals::SetYieldHook(&yieldToEventLoop);
+  Globals::SetYieldHook(&YieldToEventLoop);
 }
 
 }  // namespace Gui

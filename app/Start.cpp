@@ -22,8 +22,8 @@ const ::MenuBar1& WindowMenuBar(const QWidget* window) {
 }
 }  // namespace
 
-QMenu* Start::Menu(const char* name) const { return WindowMenuBar(this).menu(name); }
-QAction* Start::Item(const char* name) const { return WindowMenuBar(this).item(name); }
+QMenu* Start::Menu(const char* name) const { return WindowMenuBar(this).Menu(name); }
+QAction* Start::Item(const char* name) const { return WindowMenuBar(this).Item(name); }
 
 const Gui::WindowDef& Start::Definition() {
   using Gui::Kind;
@@ -45,7 +45,7 @@ const Gui::WindowDef& Start::Definition() {
            {{"Name", "continue1"}, {"Left", 435}, {"Top", 410}, {"Width", 75}, {"Height", 30},
             {"Caption", "next"}, {"FontName", "Arial"}, {"FontSize", 14},
             {"Default", true}, {"Cancel", false}, {"TabIndex", 4}},
-           Gui::on(&Start::continue1_Action)},
+           Gui::On(&Start::continue1_Action)},
           {Kind::Label,
            {{"Name", "StaticText2"}, {"Left", 177}, {"Top", 145}, {"Width", 215}, {"Height", 25},
             {"Text", "Software Package Morvane"}, {"FontName", "Arial"}, {"FontSize", 18},

@@ -2,6 +2,6 @@
 
 int main(int argc, char** argv) {
   App app(argc, argv);
-  app.startUp();
+  app.StartUp();
   return app.exec();
 }

@@ -49,8 +49,8 @@ QList<QLabel*> Columns(BubbleDewPoint* w) {
 // Both border colours of both frames: liquid top-left, liquid bottom-right,
 // vapour top-left, vapour bottom-right.
 QList<std::uint32_t> Frames(BubbleDewPoint* w) {
-  return {w->Rectangle1()->topLeftColor(), w->Rectangle1()->bottomRightColor(),
-          w->Rectangle2()->topLeftColor(), w->Rectangle2()->bottomRightColor()};
+  return {w->Rectangle1()->TopLeftColor(), w->Rectangle1()->BottomRightColor(),
+          w->Rectangle2()->TopLeftColor(), w->Rectangle2()->BottomRightColor()};
 }
 QList<std::uint32_t> FramesFor(Mode framed) {
   const std::uint32_t liquid = framed == Liquid ? kRed : kWhite;
@@ -61,8 +61,8 @@ QList<std::uint32_t> FramesFor(Mode framed) {
 // Column texts and frames that no calculation writes, to see what a press keeps.
 void MarkResults(BubbleDewPoint* w) {
   for (QLabel* l : Columns(w)) l->setText(kMark);
-  w->Rectangle1()->setTopLeftColor(kRed);
-  w->Rectangle1()->setBottomRightColor(kRed);
+  w->Rectangle1()->SetTopLeftColor(kRed);
+  w->Rectangle1()->SetBottomRightColor(kRed);
 }
 const QList<std::uint32_t> kMarkedFrames = {kRed, kRed, kWhite, kWhite};
 
@@ -123,7 +123,7 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
     BubbleDewPoint* w = Windows::BubbleDewPoint();
     QVERIFY(w->isVisible());  // shows itself when built
     QCOMPARE(w->windowTitle(), QString("Bubble-Dew point"));
-    QCOMPARE(w->contentArea()->size(), QSize(635, 620));
+    QCOMPARE(w->ContentArea()->size(), QSize(635, 620));
     for (QRadioButton* b : {w->RadioButtonTh(), w->RadioButtonPh(), w->Vapour(), w->Liquid(),
                             w->Simple(), w->equality(), w->Celsius()})
       QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
@@ -138,8 +138,8 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
     QCOMPARE(Frames(w), FramesFor(NoMode));
     QVERIFY(w->CanvasLiquid()->isHidden());
     QVERIFY(w->CanvasVapour()->isHidden());
-    QVERIFY(w->CanvasLiquid()->backdrop() != nullptr);
-    QVERIFY(w->CanvasVapour()->backdrop() != nullptr);
+    QVERIFY(w->CanvasLiquid()->Backdrop() != nullptr);
+    QVERIFY(w->CanvasVapour()->Backdrop() != nullptr);
     QCOMPARE(w->Text12()->text().count('\n'), 4);  // every line ends with a break
   }
 
@@ -569,8 +569,8 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
     Saturations* s = Windows::Saturations();
     QVERIFY(s->isVisible());
     QCOMPARE(s->windowTitle(), QString("Saturation Formula CO2"));
-    QCOMPARE(s->contentArea()->size(), QSize(340, 275));
-    for (Gui::Canvas* c : {s->Canvas1(), s->Canvas2(), s->Canvas3()}) QVERIFY(c->backdrop());
+    QCOMPARE(s->ContentArea()->size(), QSize(340, 275));
+    for (Gui::Canvas* c : {s->Canvas1(), s->Canvas2(), s->Canvas3()}) QVERIFY(c->Backdrop());
     w->empiricals()->click();
     QCOMPARE(Windows::Saturations(), s);  // the other caller's accessor: the same window
     int count = 0;

@@ -195,7 +195,7 @@ QString Shown(const QString& entry) {
 
 template <class T>
 QList<T*> Controls(Gui::BuiltWindow* w) {
-  return w->contentArea()->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+  return w->ContentArea()->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // The labels that show "NaN" at exactly the critical point, where the heat
@@ -218,7 +218,7 @@ QStringList NonFiniteTexts() {
   QStringList found;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* w = qobject_cast<Gui::BuiltWindow*>(top);
-    if (!w || w->isClosed()) continue;
+    if (!w || w->IsClosed()) continue;
     for (QLabel* label : Controls<QLabel>(w))
       if (word.match(label->text()).hasMatch() && !CriticalNaN(w, label))
         found << QStringLiteral("%1.%2: %3").arg(w->windowTitle(), label->objectName(), label->text());

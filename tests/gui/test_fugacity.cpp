@@ -46,14 +46,14 @@ class FugacityWindowTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->isVisible());
     QCOMPARE(Windows::FugacityWindow(), w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Fugacities CO2"));
-    QCOMPARE(w->contentArea()->size(), QSize(465, 660));
+    QCOMPARE(w->ContentArea()->size(), QSize(465, 660));
     QCOMPARE(w->Definition()->text(), QStringLiteral("Definition Fugacity Coefficient:"));
     QCOMPARE(w->Fugacity()->text(), QStringLiteral("Fugacity"));
     QCOMPARE(w->Coefficient()->text(), QStringLiteral("Fugacity coefficient"));
     QCOMPARE(w->StaticText10()->text(), QStringLiteral("MPa"));
     QCOMPARE(w->FirstResult(), w->FugacityResult());
     QCOMPARE(w->SecondResult(), w->CoefficientResult());
-    QVERIFY(w->Canvas1()->backdrop() != nullptr);
+    QVERIFY(w->Canvas1()->Backdrop() != nullptr);
     QCOMPARE(w->GroupBox1()->geometry().top(), 125);
   }
 

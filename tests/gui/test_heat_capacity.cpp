@@ -40,10 +40,10 @@ class HeatCapacityTest : public Gui::Test::WindowTestCase {
  private slots:
   void startsAsLaidOut() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Heat Capacity CO2"));
-    QCOMPARE(w->contentArea()->size(), QSize(490, 720));
+    QCOMPARE(w->ContentArea()->size(), QSize(490, 720));
     QCOMPARE(Windows::Thermo2(), w);
     QCOMPARE(w->Definition()->text(), QStringLiteral("Definition Heat Capacity:\n"));
-    for (Gui::Canvas* c : {w->CanvasCv(), w->CanvasCp1(), w->CanvasCp2()}) QVERIFY(c->backdrop());
+    for (Gui::Canvas* c : {w->CanvasCv(), w->CanvasCp1(), w->CanvasCp2()}) QVERIFY(c->Backdrop());
     QVERIFY(w->Jmol()->isChecked());
     QVERIFY(!w->kJkg()->isChecked());
     QCOMPARE(w->StaticText11()->text(), QStringLiteral("J/mol K"));

@@ -69,7 +69,7 @@ class TestIsochore : public Gui::Test::WindowTestCase {
   }
   QStringList column(int c) const {
     QStringList cells;
-    for (int r = 0; r < w->ListBox1()->ListCount(); ++r) cells << w->ListBox1()->cell(r, c);
+    for (int r = 0; r < w->ListBox1()->ListCount(); ++r) cells << w->ListBox1()->Cell(r, c);
     return cells;
   }
   void reactivate() {
@@ -130,8 +130,8 @@ class TestIsochore : public Gui::Test::WindowTestCase {
     QCOMPARE(w->ResultV1()->text(), QStringLiteral("0.4400979"));
     QCOMPARE(w->StaticText3()->text(), QStringLiteral("cm³/mol"));
     QCOMPARE(w->StaticText9()->text(), QStringLiteral("g/cm³"));
-    QCOMPARE(w->ListBox1()->heading(0), QStringLiteral("Temperature (˚C)"));
-    QCOMPARE(w->ListBox1()->heading(1), QStringLiteral("Pressure (MPa)"));
+    QCOMPARE(w->ListBox1()->Heading(0), QStringLiteral("Temperature (˚C)"));
+    QCOMPARE(w->ListBox1()->Heading(1), QStringLiteral("Pressure (MPa)"));
     QCOMPARE(w->ListBox1()->ListCount(), 0);
   }
 
@@ -195,8 +195,8 @@ class TestIsochore : public Gui::Test::WindowTestCase {
     Globals::MolarVol = 24800;
     reactivate();
     calculateWith({"26.85", "30", "5"});
-    QCOMPARE(w->ListBox1()->cell(0, 0), QStringLiteral("26.85"));
-    QVERIFY(std::abs(Gui::TextNumber(w->ListBox1()->cell(0, 1)) - 0.1001) < 1e-4);
+    QCOMPARE(w->ListBox1()->Cell(0, 0), QStringLiteral("26.85"));
+    QVERIFY(std::abs(Gui::TextNumber(w->ListBox1()->Cell(0, 1)) - 0.1001) < 1e-4);
   }
 
   void zeroMolarVolume() {
@@ -233,7 +233,7 @@ class TestIsochore : public Gui::Test::WindowTestCase {
       QCOMPARE(w->ListBox1()->ListCount(), 0);
       QCOMPARE(w->filename0()->text(), QStringLiteral("data is available in:"));
       QCOMPARE(w->filename1()->text(), QStringLiteral("100.txt"));
-      QCOMPARE(w->ListBox1()->heading(0), QStringLiteral("Temperature (˚C)"));
+      QCOMPARE(w->ListBox1()->Heading(0), QStringLiteral("Temperature (˚C)"));
     }
   }
 

@@ -80,8 +80,8 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
   // shown pressure, equal fugacities, and the fractions that hold the typed
   // total molar volume.
   void verifyEquilibrium(LiquidVapourEq* w, double vm, double t, Method method) {
-    QCOMPARE(Gui::textColor(w->Answer()), kBlack);
-    QCOMPARE(Gui::textColor(w->frac1()), kBlack);
+    QCOMPARE(Gui::TextColor(w->Answer()), kBlack);
+    QCOMPARE(Gui::TextColor(w->frac1()), kBlack);
     QVERIFY(w->warning()->text().isEmpty());
     // Correlations: their own values. Fugacity equality: the phases of the
     // last evaluation of the fugacity difference.
@@ -116,7 +116,7 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->isVisible());
     QCOMPARE(Windows::LiquidVapourEq(), w);
     QCOMPARE(w->windowTitle(), QString("Liquid Vapour Equilibrium"));
-    QCOMPARE(w->contentArea()->size(), QSize(625, 580));
+    QCOMPARE(w->ContentArea()->size(), QSize(625, 580));
     QCOMPARE(LiquidVapourEq::Definition().controls.size(), size_t{43});
     QVERIFY(w->Kelvin()->isChecked());
     QVERIFY(!w->Celsius()->isChecked());
@@ -199,13 +199,13 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
     w->calTh()->click();
     if (!found) {
       QCOMPARE(w->nummerTh()->text(), QString("error"));
-      QCOMPARE(Gui::textColor(w->nummerTh()), kRed);
+      QCOMPARE(Gui::TextColor(w->nummerTh()), kRed);
       TypeInto(w->DataEntryV(), "50");
       w->calTh()->click();
-      QCOMPARE(Gui::textColor(w->nummerTh()), kBlack);  // black again
+      QCOMPARE(Gui::TextColor(w->nummerTh()), kBlack);  // black again
       return;
     }
-    QCOMPARE(Gui::textColor(w->nummerTh()), kBlack);
+    QCOMPARE(Gui::TextColor(w->nummerTh()), kBlack);
     const double vm = Gui::TextNumber(volume);
     const double th = ShownTh(w);
     QVERIFY(th > Globals::TriplePointTemperature - 1e-4);
@@ -264,7 +264,7 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
     w->calculate()->click();
     const double x = Gui::TextNumber(w->frac1()->text());
     QVERIFY2(x < 0 && x > -1e-5, qPrintable(w->frac1()->text()));
-    QCOMPARE(Gui::textColor(w->frac1()), kBlack);
+    QCOMPARE(Gui::TextColor(w->frac1()), kBlack);
   }
 
   void inputWarning_data() {
@@ -352,7 +352,7 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
     // Within 0.0003 K of the critical point the half-step search loses the liquid.
     LiquidVapourEq* w = calculate(Equality, "94.11845633019675", Kelvin, "304.128");
     QCOMPARE(w->Answer()->text(), QString("no solution"));
-    QCOMPARE(Gui::textColor(w->Answer()), kRed);
+    QCOMPARE(Gui::TextColor(w->Answer()), kRed);
     QVERIFY(w->warning()->text().isEmpty());
     QVERIFY(!Gui::Test::RenderToPng(w, "liquid_vapour_no_solution").isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
@@ -369,11 +369,11 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
   // Emptied results keep their colour; the next number is black.
   void emptiedResultsKeepTheirColour() {
     LiquidVapourEq* w = calculate(Equality, "94.11845633019675", Kelvin, "304.128");
-    QCOMPARE(Gui::textColor(w->Answer()), kRed);
+    QCOMPARE(Gui::TextColor(w->Answer()), kRed);
     TypeInto(w->DataEntryT(), "");
     QVERIFY(ResultsEmpty(w));
-    QCOMPARE(Gui::textColor(w->Answer()), kRed);
-    QCOMPARE(Gui::textColor(w->warning()), kRed);
+    QCOMPARE(Gui::TextColor(w->Answer()), kRed);
+    QCOMPARE(Gui::TextColor(w->warning()), kRed);
   }
 
   // 303.53 K: the second start pressure lies where the liquid search fails;

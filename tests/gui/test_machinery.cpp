@@ -100,19 +100,19 @@ const Gui::WindowDef& MachineryWindow::Definition() {
                                {"Height", 60}, {"Caption", "Group A"}, {"FontName", "Arial"},
                                {"FontSize", 12}, {"TabIndex", 2}}},
         {Gui::Kind::RadioButton, radio("a1", "GroupA", 20, 35, true)},
-        {Gui::Kind::RadioButton, radio("a2", "GroupA", 100, 35, false), Gui::on(&W::a2_Action)},
+        {Gui::Kind::RadioButton, radio("a2", "GroupA", 100, 35, false), Gui::On(&W::a2_Action)},
         {Gui::Kind::GroupBox, {{"Name", "GroupB"}, {"Left", 190}, {"Top", 10}, {"Width", 170},
                                {"Height", 60}, {"Caption", "Group B"}, {"FontName", "Arial"},
                                {"FontSize", 12}, {"TabIndex", 3}}},
         {Gui::Kind::RadioButton, radio("b1", "GroupB", 200, 35, true)},
-        {Gui::Kind::RadioButton, radio("b2", "GroupB", 280, 35, false), Gui::on(&W::b2_Action)},
+        {Gui::Kind::RadioButton, radio("b2", "GroupB", 280, 35, false), Gui::On(&W::b2_Action)},
         {Gui::Kind::RadioButton, radio("w1", "", 20, 80, true)},
-        {Gui::Kind::RadioButton, radio("w2", "", 100, 80, false), Gui::on(&W::w2_Action)},
+        {Gui::Kind::RadioButton, radio("w2", "", 100, 80, false), Gui::On(&W::w2_Action)},
         {Gui::Kind::TextField, {{"Name", "entry"}, {"Left", 20}, {"Top", 110}, {"Width", 120},
                                 {"Height", 22}, {"Text", "300"}, {"FontName", "Arial"},
                                 {"FontSize", 14}, {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF},
                                 {"TabIndex", 0}},
-         Gui::on(&W::entry_TextChange)},
+         Gui::On(&W::entry_TextChange)},
         {Gui::Kind::Label, {{"Name", "Result"}, {"Left", 160}, {"Top", 110}, {"Width", 240},
                             {"Height", 40}, {"Text", "first"}, {"Multiline", true},
                             {"Text", "second\rline"}, {"FontName", "Arial"}, {"FontSize", 14},
@@ -122,11 +122,11 @@ const Gui::WindowDef& MachineryWindow::Definition() {
         {Gui::Kind::PushButton, {{"Name", "calculate"}, {"Left", 20}, {"Top", 290}, {"Width", 90},
                                  {"Height", 24}, {"Caption", "calculate"}, {"Default", true},
                                  {"FontName", "Arial"}, {"FontSize", 12}, {"TabIndex", 1}},
-         Gui::on(&W::calculate_Action)},
+         Gui::On(&W::calculate_Action)},
         {Gui::Kind::PushButton, {{"Name", "other"}, {"Left", 120}, {"Top", 290}, {"Width", 90},
                                  {"Height", 24}, {"Caption", "other"}, {"Default", false},
                                  {"FontName", "Arial"}, {"FontSize", 12}},
-         Gui::on(&W::other_Action)},
+         Gui::On(&W::other_Action)},
         {Gui::Kind::Canvas, {{"Name", "Picture"}, {"Left", 20}, {"Top", 150}, {"Width", 165},
                              {"Height", 49}, {"Transparent", true}, {"LockLeft", true},
                              {"Transparent", true}},
@@ -158,7 +158,7 @@ const Gui::WindowDef& MachineryWindow::Definition() {
                           {{"Name", "late"}, {"Left", 220}, {"Top", 290}, {"Width", 90},
                            {"Height", 24}, {"Caption", "late"}, {"FontName", "Arial"},
                            {"FontSize", 12}},
-                          Gui::on(&W::late_Action)});
+                          Gui::On(&W::late_Action)});
     return d;
   }();
   return def;
@@ -186,7 +186,7 @@ class PictureWindow : public Gui::BuiltWindow {
   PictureWindow() : BuiltWindow(Definition()) {}
   static const Gui::WindowDef& Definition();
   // Not checked when built: the third window names its canvas otherwise.
-  Gui::Canvas* Canvas1() const { return control<Gui::Canvas>("Canvas1"); }
+  Gui::Canvas* Canvas1() const { return Control<Gui::Canvas>("Canvas1"); }
 };
 Gui::WindowDef pictureWindow(const char* canvas, int width, int height, Gui::PictureAccessor picture) {
   return {{{"Width", 300}, {"Height", 80}, {"Visible", true}},
@@ -234,13 +234,13 @@ class BusyWindow : public Gui::BuiltWindow {
         {{Gui::Kind::PushButton,
           {{"Name", "run"}, {"Left", 10}, {"Top", 6}, {"Width", 80}, {"Height", 24},
            {"Caption", "run"}},
-          Gui::on(&BusyWindow::run_Action)},
+          Gui::On(&BusyWindow::run_Action)},
          {Gui::Kind::Label,
           {{"Name", "Status"}, {"Left", 100}, {"Top", 6}, {"Width", 90}, {"Height", 24}}},
          {Gui::Kind::PushButton,
           {{"Name", "poke"}, {"Left", 10}, {"Top", 34}, {"Width", 80}, {"Height", 24},
            {"Caption", "poke"}},
-          Gui::on(&BusyWindow::poke_Action)}}};
+          Gui::On(&BusyWindow::poke_Action)}}};
     return def;
   }
   CO2_CONTROL(Gui::PushButton, run)
@@ -390,12 +390,12 @@ class MachineryTest : public QObject {
     QCOMPARE(perType[Layout::ValueType::Integer], 25);
     QCOMPARE(perType[Layout::ValueType::Double], 6);
     QCOMPARE(perType[Layout::ValueType::Single], 1);
-    QCOMPARE(perType[Layout::ValueType::Colour], 6);
+    QCOMPARE(perType[Layout::ValueType::Color], 6);
     QCOMPARE(perType[Layout::ValueType::String], 14);
     QCOMPARE(Layout::PropertyType("FontSize"), std::optional(Layout::ValueType::Single));
     QCOMPARE(Layout::PropertyType("FontUnit"), std::optional(Layout::ValueType::Boolean));
     QCOMPARE(Layout::PropertyType("_ScrollWidth"), std::optional(Layout::ValueType::Integer));
-    QCOMPARE(Layout::PropertyType("TextColor"), std::optional(Layout::ValueType::Colour));
+    QCOMPARE(Layout::PropertyType("TextColor"), std::optional(Layout::ValueType::Color));
     QVERIFY(!Layout::PropertyType("Colour"));
     QVERIFY(!Layout::PropertyType("caption"));  // names are case sensitive
   }
@@ -403,6 +403,8 @@ class MachineryTest : public QObject {
   void findTakesTheLastEntry() {
     const Layout::PropertyList list{{"Text", "a"}, {"Left", 3}, {"Text", "b"}, {"Left", -4}};
     QCOMPARE(QString(Layout::FindText(list, "Text")), QStringLiteral("b"));
+    QCOMPARE(Layout::FindNumber(list, "Left"), std::optional<double>(-4));
+    QVERIFY(!Layout::FindNumber(list, "Top"));
     QVERIFY(!Layout::FindText(list, "Caption"));
   }
 
@@ -410,20 +412,20 @@ class MachineryTest : public QObject {
     MachineryWindow* w = machinery();
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Machinery"));
-    QCOMPARE(w->contentArea()->size(), QSize(420, 330));
+    QCOMPARE(w->ContentArea()->size(), QSize(420, 330));
     QCOMPARE(w->size(), QSize(420, 330));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::white));
     // Texts: the later entry wins; "\r" is a line break.
     QCOMPARE(w->Result()->text(), QStringLiteral("second\nline"));
     QVERIFY(w->Result()->wordWrap());
-    QCOMPARE(Gui::textColor(w->Result()), 0xFF2600u);
+    QCOMPARE(Gui::TextColor(w->Result()), 0xFF2600u);
     QVERIFY(w->Result()->font().italic());
     QCOMPARE(w->Result()->font().pixelSize(), 14);
     QCOMPARE(w->entry()->text(), QStringLiteral("300"));
     // Every control stands in the content area at its window position, also
     // those in a group box.
-    QCOMPARE(w->a2()->parentWidget(), w->contentArea());
+    QCOMPARE(w->a2()->parentWidget(), w->ContentArea());
     QCOMPARE(w->a2()->geometry(), QRect(100, 35, 70, 20));
     QCOMPARE(w->Above()->geometry(), QRect(380, -8, 30, 20));
     QVERIFY(!w->Hidden()->isVisible());
@@ -434,9 +436,9 @@ class MachineryTest : public QObject {
     QCOMPARE(w->ListBox1()->columnCount(), 2);
     QVERIFY(std::abs(w->ListBox1()->columnWidth(0) - 69) <= 2);
     QVERIFY(!w->ListBox1()->isHeaderHidden());
-    QCOMPARE(w->Rectangle1()->bottomRightColor(), 0xFFFFFFu);
+    QCOMPARE(w->Rectangle1()->BottomRightColor(), 0xFFFFFFu);
     // A control accessor for a name that does not exist fails.
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<QLabel>("NoSuchLabel"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->Control<QLabel>("NoSuchLabel"));
   }
 
   // Equal limits win over the size; other limits bound it.
@@ -459,14 +461,14 @@ class MachineryTest : public QObject {
     if (minimum) props.insert(props.end(), {{"MinimumWidth", minimum}, {"MaximumWidth", maximum},
                                             {"MinimumHeight", 625}, {"MaximumHeight", 625}});
     Gui::BuiltWindow w(Gui::WindowDef{props, {}});
-    QCOMPARE(w.contentArea()->width(), expected);
-    QCOMPARE(w.contentArea()->height(), minimum ? 625 : 689);
-    QCOMPARE(w.size(), w.contentArea()->size());
+    QCOMPARE(w.ContentArea()->width(), expected);
+    QCOMPARE(w.ContentArea()->height(), minimum ? 625 : 689);
+    QCOMPARE(w.size(), w.ContentArea()->size());
   }
 
   void controlsAfterTheThirtiethComeLast() {
     MachineryWindow* w = machinery();
-    const auto made = w->contentArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto made = w->ContentArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     const auto& defs = MachineryWindow::Definition().controls;
     QCOMPARE(int(defs.size()), 31);
     QCOMPARE(made.size(), 31);
@@ -482,7 +484,7 @@ class MachineryTest : public QObject {
     QTest::keyClicks(w->entry(), "5");
     QCOMPARE(machinery(), w);
     QCOMPARE(w->entry()->text(), QStringLiteral("3005"));
-    QCOMPARE(w->contentArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 31);
+    QCOMPARE(w->ContentArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 31);
   }
 
   void freshInstanceAfterClose() {
@@ -502,7 +504,7 @@ class MachineryTest : public QObject {
 
   void hiddenUntilShown() {
     HiddenWindow* w = Gui::SharedWindowInstance<HiddenWindow>();
-    QVERIFY(!w->layoutVisible());
+    QVERIFY(!w->LayoutVisible());
     QVERIFY(!w->isVisible());
     QCOMPARE(Gui::SharedWindowInstance<HiddenWindow>(), w);
     QVERIFY(!w->isVisible());
@@ -688,15 +690,15 @@ class MachineryTest : public QObject {
   void lookupOfTheWrongKindFails() {
     MachineryWindow* w = machinery();
     try {
-      w->control<Gui::Canvas>("Result");
+      w->Control<Gui::Canvas>("Result");
       QFAIL("no exception");
     } catch (const std::logic_error& e) {
       QCOMPARE(QString::fromUtf8(e.what()),
                QStringLiteral("Control \"Result\" is a label, not a canvas"));
     }
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<Gui::ListBox>("Line1"));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->control<Gui::PushButton>("a1"));
-    QCOMPARE(w->control<Gui::Rectangle>("Rectangle1"), w->Rectangle1());
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->Control<Gui::ListBox>("Line1"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w->Control<Gui::PushButton>("a1"));
+    QCOMPARE(w->Control<Gui::Rectangle>("Rectangle1"), w->Rectangle1());
 
     struct WrongAccessor : Gui::BuiltWindow {
       WrongAccessor() : BuiltWindow(oneLabel({{"Name", "L"}, {"Text", "a label"}})) {}
@@ -716,17 +718,17 @@ class MachineryTest : public QObject {
     const Gui::BuiltWindow narrow(oneLabel({{"Name", "L"}, {"Left", 5}, {"Top", 5}, {"Width", 60},
                                             {"Height", 25}, {"Text", "Software Package"},
                                             {"FontName", "Arial"}, {"FontSize", 18}}));
-    auto* l = narrow.control<Gui::Label>("L");
+    auto* l = narrow.Control<Gui::Label>("L");
     QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->width());
     QCOMPARE(l->x(), 5);
     QCOMPARE(l->height(), 25);
     const Gui::BuiltWindow wide(oneLabel({{"Name", "L"}, {"Width", 300}, {"Height", 25},
                                           {"Text", "fits"}, {"FontSize", 18}}));
-    QCOMPARE(wide.control<Gui::Label>("L")->width(), 300);
+    QCOMPARE(wide.Control<Gui::Label>("L")->width(), 300);
     const Gui::BuiltWindow wrapping(oneLabel({{"Name", "L"}, {"Width", 60}, {"Height", 60},
                                               {"Multiline", true}, {"Text", "Software Package"},
                                               {"FontSize", 18}}));
-    QCOMPARE(wrapping.control<Gui::Label>("L")->width(), 60);
+    QCOMPARE(wrapping.Control<Gui::Label>("L")->width(), 60);
   }
 
   // The text check reports texts that run into each other, a widened label
@@ -786,32 +788,32 @@ class MachineryTest : public QObject {
   void listBoxRows() {
     Gui::ListBox* box = machinery()->ListBox1();
     QCOMPARE(box->LastIndex(), -1);
-    box->setHeading(0, "Molar Volume");
-    box->setHeading(1, "Zero-function");
+    box->SetHeading(0, "Molar Volume");
+    box->SetHeading(1, "Zero-function");
     box->AddRow("16.16");
-    box->setCell(box->LastIndex(), 1, "-3.5");
+    box->SetCell(box->LastIndex(), 1, "-3.5");
     box->AddRow("16.3216");
     QCOMPARE(box->ListCount(), 2);
     QCOMPARE(box->LastIndex(), 1);
-    QCOMPARE(box->cell(0, 0), QStringLiteral("16.16"));
-    QCOMPARE(box->cell(0, 1), QStringLiteral("-3.5"));
-    QCOMPARE(box->heading(1), QStringLiteral("Zero-function"));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, box->setCell(2, 0, "x"));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, box->cell(0, 2));
+    QCOMPARE(box->Cell(0, 0), QStringLiteral("16.16"));
+    QCOMPARE(box->Cell(0, 1), QStringLiteral("-3.5"));
+    QCOMPARE(box->Heading(1), QStringLiteral("Zero-function"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, box->SetCell(2, 0, "x"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, box->Cell(0, 2));
     box->DeleteAllRows();
     QCOMPARE(box->ListCount(), 0);
-    QCOMPARE(box->heading(0), QStringLiteral("Molar Volume"));
+    QCOMPARE(box->Heading(0), QStringLiteral("Molar Volume"));
   }
 
   void runTimeTextColourAndSize() {
     QLabel* l = machinery()->Result();
-    Gui::setTextColor(l, 0xFF0000);
-    Gui::setTextSize(l, 18);
-    QCOMPARE(Gui::textColor(l), 0xFF0000u);
-    QCOMPARE(Gui::textSize(l), 18.0);
+    Gui::SetTextColor(l, 0xFF0000);
+    Gui::SetTextSize(l, 18);
+    QCOMPARE(Gui::TextColor(l), 0xFF0000u);
+    QCOMPARE(Gui::TextSize(l), 18.0);
     QLineEdit* f = machinery()->entry();
-    Gui::setTextColor(f, 0x0000FF);
-    QCOMPARE(Gui::textColor(f), 0x0000FFu);
+    Gui::SetTextColor(f, 0x0000FF);
+    QCOMPARE(Gui::TextColor(f), 0x0000FFu);
   }
 
   // A missing picture leaves the canvas empty, and the next build tries again.
@@ -822,12 +824,12 @@ class MachineryTest : public QObject {
       return name == QLatin1String("sat1.JPG") ? QPixmap() : Pictures::OpenFromResources(name);
     });
     auto* w = Gui::SharedWindowInstance<PictureWindow<1>>();
-    QVERIFY(w->Canvas1()->backdrop() == nullptr);
+    QVERIFY(w->Canvas1()->Backdrop() == nullptr);
     QCOMPARE(opens, 1);
     CloseAndDelete(w);
     w = Gui::SharedWindowInstance<PictureWindow<1>>();
     QCOMPARE(opens, 2);
-    QVERIFY(w->Canvas1()->backdrop() == nullptr);
+    QVERIFY(w->Canvas1()->Backdrop() == nullptr);
     CloseAndDelete(w);
     Pictures::SetOpener([&](const QString& name) {
       ++opens;
@@ -835,8 +837,8 @@ class MachineryTest : public QObject {
     });
     w = Gui::SharedWindowInstance<PictureWindow<1>>();
     QCOMPARE(opens, 3);
-    QVERIFY(w->Canvas1()->backdrop() != nullptr);
-    QCOMPARE(w->Canvas1()->backdrop(), Pictures::sat1());
+    QVERIFY(w->Canvas1()->Backdrop() != nullptr);
+    QCOMPARE(w->Canvas1()->Backdrop(), Pictures::sat1());
     QCOMPARE(opens, 3);
   }
 
@@ -850,12 +852,12 @@ class MachineryTest : public QObject {
     auto* first = Gui::SharedWindowInstance<PictureWindow<2>>();
     auto* second = Gui::SharedWindowInstance<PictureWindow<3>>();
     QCOMPARE(opened, QStringList{QStringLiteral("sat2.JPG")});
-    const QPixmap* shown = first->Canvas1()->backdrop();
+    const QPixmap* shown = first->Canvas1()->Backdrop();
     QVERIFY(shown && !shown->isNull());
-    QCOMPARE(second->control<Gui::Canvas>("Other")->backdrop(), shown);
+    QCOMPARE(second->Control<Gui::Canvas>("Other")->Backdrop(), shown);
     CloseAndDelete(first);
     first = Gui::SharedWindowInstance<PictureWindow<2>>();
-    QCOMPARE(first->Canvas1()->backdrop(), shown);
+    QCOMPARE(first->Canvas1()->Backdrop(), shown);
     QCOMPARE(opened.size(), 1);
   }
 
@@ -974,7 +976,7 @@ class MachineryTest : public QObject {
     QTest::mouseClick(w->run(), Qt::LeftButton);
     BusyWindow::onPass = nullptr;
     QVERIFY2(reported.isEmpty(), qPrintable(reported.text()));
-    QVERIFY(w->isClosed());
+    QVERIFY(w->IsClosed());
     QVERIFY(!alive.isNull());  // still there once the handler has finished
     QCOMPARE(alive->Status()->text(), QStringLiteral("3"));
     QTRY_VERIFY(alive.isNull());  // and deleted when the events run
@@ -1023,7 +1025,7 @@ class MachineryTest : public QObject {
       QEventLoop waiting;
       QTimer::singleShot(100, &waiting, &QEventLoop::quit);
       waiting.exec();
-      happened << (self.isClosed() ? QStringLiteral("closed") : QStringLiteral("still open"));
+      happened << (self.IsClosed() ? QStringLiteral("closed") : QStringLiteral("still open"));
     };
     QueueUserClick(busy->run());
     const QStringList expected{"poke",   "closed", "pass 0", "pass 1",
@@ -1112,9 +1114,9 @@ class MachineryTest : public QObject {
     QCOMPARE(bar->parentWidget(), static_cast<QWidget*>(w));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY(bar->isVisible());
-    QCOMPARE(w->contentArea()->size(), QSize(240, 100));
+    QCOMPARE(w->ContentArea()->size(), QSize(240, 100));
     QCOMPARE(w->height(), 100 + bar->height());
-    QCOMPARE(w->contentArea()->y(), bar->height());
+    QCOMPARE(w->ContentArea()->y(), bar->height());
     Gui::Test::RenderToPng(w, "machinery_menu");
     CO2_VERIFY_TEXTS_FIT(w);
     CloseAndDelete(w);
@@ -1128,10 +1130,10 @@ class MachineryTest : public QObject {
 
   void renderToPng() {
     MachineryWindow* w = machinery();
-    w->ListBox1()->setHeading(0, "Molar Volume");
-    w->ListBox1()->setHeading(1, "Zero-function");
+    w->ListBox1()->SetHeading(0, "Molar Volume");
+    w->ListBox1()->SetHeading(1, "Zero-function");
     w->ListBox1()->AddRow("16.16");
-    w->ListBox1()->setCell(0, 1, "-3.5");
+    w->ListBox1()->SetCell(0, 1, "-3.5");
     const QString path = Gui::Test::RenderToPng(w, "machinery");
     QVERIFY(!path.isEmpty());
     QVERIFY(QFileInfo::exists(path));

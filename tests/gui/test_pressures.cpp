@@ -40,14 +40,14 @@ class TestPressures : public Gui::Test::WindowTestCase {
  private slots:
   void startsAsLaidOut() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Pressures CO2"));
-    QVERIFY(w->Canvas2()->backdrop() != nullptr);  // the formula picture
+    QVERIFY(w->Canvas2()->Backdrop() != nullptr);  // the formula picture
     QCOMPARE(w->Density()->text(), QStringLiteral("corresponding density"));
     QVERIFY(w->Kelvin()->isChecked());
     QVERIFY(!w->Celsius()->isChecked());
     QCOMPARE(w->StaticText4()->text(), QStringLiteral("Kelvin"));
     QCOMPARE(w->StaticText2()->text(), QStringLiteral("cm³/mol"));  // rewritten on activation
-    QCOMPARE(Gui::textSize(w->Result()), 16.0);
-    QCOMPARE(Gui::textColor(w->Result()), 0x000000u);
+    QCOMPARE(Gui::TextSize(w->Result()), 16.0);
+    QCOMPARE(Gui::TextColor(w->Result()), 0x000000u);
     QVERIFY(w->Result()->text().isEmpty());
     QVERIFY(w->warning()->text().isEmpty());
     QVERIFY(w->temperaturelimit()->text().isEmpty());
@@ -95,13 +95,13 @@ class TestPressures : public Gui::Test::WindowTestCase {
       const double p = Globals::Span_Pressure(kelvin, Gui::TextNumber(volume));
       QCOMPARE(Globals::PresMPa, p);
       QCOMPARE(w->Result()->text(), Gui::NumberText(p));
-      QCOMPARE(Gui::textColor(w->Result()), 0x000000u);
-      QCOMPARE(Gui::textSize(w->Result()), 16.0);
+      QCOMPARE(Gui::TextColor(w->Result()), 0x000000u);
+      QCOMPARE(Gui::TextSize(w->Result()), 16.0);
       QVERIFY(w->warning()->text().isEmpty());
     } else if (outcome == "no result") {
       QCOMPARE(w->Result()->text(), QStringLiteral("no result"));
-      QCOMPARE(Gui::textColor(w->Result()), 0xFF0000u);
-      QCOMPARE(Gui::textSize(w->Result()), 14.0);
+      QCOMPARE(Gui::TextColor(w->Result()), 0xFF0000u);
+      QCOMPARE(Gui::TextSize(w->Result()), 14.0);
       QCOMPARE(Globals::PresMPa, -123.0);
       QVERIFY(w->warning()->text().isEmpty());
     } else {
@@ -134,14 +134,14 @@ class TestPressures : public Gui::Test::WindowTestCase {
     TypeInto(w->dataEntry(), "14.999");
     TypeInto(w->dataEntry1(), "300");
     w->calculate()->click();
-    QCOMPARE(Gui::textColor(w->Result()), 0xFF0000u);
+    QCOMPARE(Gui::TextColor(w->Result()), 0xFF0000u);
     TypeInto(w->dataEntry(), "15");
     QVERIFY(w->Result()->text().isEmpty());
-    QCOMPARE(Gui::textColor(w->Result()), 0xFF0000u);  // edits leave colour and size
-    QCOMPARE(Gui::textSize(w->Result()), 14.0);
+    QCOMPARE(Gui::TextColor(w->Result()), 0xFF0000u);  // edits leave colour and size
+    QCOMPARE(Gui::TextSize(w->Result()), 14.0);
     w->calculate()->click();
-    QCOMPARE(Gui::textColor(w->Result()), 0x000000u);
-    QCOMPARE(Gui::textSize(w->Result()), 16.0);
+    QCOMPARE(Gui::TextColor(w->Result()), 0x000000u);
+    QCOMPARE(Gui::TextSize(w->Result()), 16.0);
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Pressure(300, 15)));
   }
 
@@ -153,7 +153,7 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QVERIFY(Globals::PresMPa < 0);
     QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(220, 45));
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::PresMPa));
-    QCOMPARE(Gui::textColor(w->Result()), 0x000000u);
+    QCOMPARE(Gui::TextColor(w->Result()), 0x000000u);
   }
 
   void densityHint_data() {

@@ -325,9 +325,9 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     QCOMPARE(w->satvap()->text(), QStringLiteral("vapour"));
     QCOMPARE(w->sat1()->text(),
              QStringLiteral("Saturation properties below critical point (304.1282 K)\nLimits to molar volumes:"));
-    QCOMPARE(Gui::textColor(w->satliq()), Gui::textColor(w->satvap()));
-    QVERIFY(Gui::textColor(w->satliq()) != 0x000000u);  // red or red-orange
-    QCOMPARE(Gui::textColor(w->warning()), 0xFF0000u);
+    QCOMPARE(Gui::TextColor(w->satliq()), Gui::TextColor(w->satvap()));
+    QVERIFY(Gui::TextColor(w->satliq()) != 0x000000u);  // red or red-orange
+    QCOMPARE(Gui::TextColor(w->warning()), 0xFF0000u);
     QVERIFY(w->calculate()->isDefault());
 
     QTest::mouseClick(w->calculate(), Qt::LeftButton);
@@ -553,7 +553,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     Globals::MolarVol = 3.5;
     if (c.outcome == Outcome::Missing) Globals::TempKelvin = 7.5;
     w->ResultPV()->setText(QStringLiteral("before"));
-    Gui::setTextColor(w->ResultPV(), kBeforeColour);
+    Gui::SetTextColor(w->ResultPV(), kBeforeColour);
     w->Density2()->setText(QStringLiteral("before"));
     w->warning()->setText(QStringLiteral("before"));
 
@@ -590,21 +590,21 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         if (outcome == Outcome::Vapour) QVERIFY(vm > Globals::SaturationV(0, kelvin));
         if (c.expected > 0) QVERIFY2(std::abs(vm - c.expected) < 1e-3, qPrintable(Gui::NumberText(vm)));
         QCOMPARE(w->ResultPV()->text(), Gui::NumberText(vm));
-        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
+        QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Black);
         QCOMPARE(w->Density2()->text(), GPerCm3Hint(vm));
         break;
       }
       case Outcome::NoRoot:
         QCOMPARE(Globals::MolarVol, 0.0);
         QCOMPARE(w->ResultPV()->text(), QStringLiteral("0"));
-        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
+        QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Black);
         QVERIFY(w->Density2()->text().isEmpty());
         break;
       case Outcome::Pressure:
         QCOMPARE(Globals::MolarVol, pv);
         QCOMPARE(Globals::PresMPa, Globals::Span_Pressure(kelvin, pv));
         QCOMPARE(w->ResultPV()->text(), Gui::NumberText(Globals::PresMPa));
-        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Black);
+        QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Black);
         QVERIFY(w->Density2()->text().isEmpty());
         break;
       case Outcome::NoResult:
@@ -612,7 +612,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         QCOMPARE(Globals::MolarVol, pv);
         QCOMPARE(Globals::PresMPa, 1.25);  // an earlier pressure is not this state's
         QCOMPARE(w->ResultPV()->text(), QStringLiteral("no result"));
-        QCOMPARE(Gui::textColor(w->ResultPV()), Gui::Red);  // as the pressure window's
+        QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Red);  // as the pressure window's
         QVERIFY(w->Density2()->text().isEmpty());
         break;
     }
@@ -760,7 +760,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     QCOMPARE(int(table.size()), 27);
     for (const PropertyWindow::FrameRow& frameRow : table) {
       const char* name = Layout::FindText(frameRow.props, "Name");
-      auto* c = w->contentArea()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+      auto* c = w->ContentArea()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
       QVERIFY2(c, name);
       const auto number = [&](const char* property) {
         return Layout::FindNumber(frameRow.props, property).value_or(-1);
@@ -771,10 +771,10 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         double x2 = number("X2");
         for (const auto& end : kLineEnds)
           if (QLatin1String(end.window) == QLatin1String(row.name)) x2 = end.x2;
-        QCOMPARE(line->x1(), number("X1"));
-        QCOMPARE(line->y1(), number("Y1") + below);
-        QCOMPARE(line->x2(), x2);
-        QCOMPARE(line->y2(), number("Y2") + below);
+        QCOMPARE(line->X1(), number("X1"));
+        QCOMPARE(line->Y1(), number("Y1") + below);
+        QCOMPARE(line->X2(), x2);
+        QCOMPARE(line->Y2(), number("Y2") + below);
         continue;
       }
       QRect expected(int(number("Left")), int(number("Top")) + below, int(number("Width")),

@@ -61,7 +61,7 @@ void CloseProcedureWindows() {
 int SelectionInstances() {
   int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (dynamic_cast<Selection*>(w) && !static_cast<Selection*>(w)->isClosed()) ++n;
+    if (dynamic_cast<Selection*>(w) && !static_cast<Selection*>(w)->IsClosed()) ++n;
   return n;
 }
 
@@ -123,7 +123,7 @@ void ShellTest::initTestCase() {
   });
   const QPointer<MenuBar1> bar = Windows::MenuBar1();  // the one start-up takes
   Globals::WindowChoice = 5;  // start-up resets the shared state
-  theApp->startUp();
+  theApp->StartUp();
   Pictures::SetOpener(nullptr);
   QCOMPARE(reportedErrors.messages(), QStringList{"Logo10.jpg is unreadable"});
   reportedErrors.clear();
@@ -135,7 +135,7 @@ void ShellTest::initTestCase() {
   QVERIFY(bar->parentWidget() == nullptr);
 
   Globals::WindowChoice = 5;
-  theApp->startUp();
+  theApp->StartUp();
   QCOMPARE(Windows::MenuBar1(), bar.data());
 }
 
@@ -160,15 +160,15 @@ void ShellTest::startUpShowsOnlyTheStartWindow() {
 }
 
 void ShellTest::versionData() {
-  QCOMPARE(theApp->majorVersion(), 1);
-  QCOMPARE(theApp->minorVersion(), 0);
-  QCOMPARE(theApp->bugVersion(), 0);
-  QCOMPARE(theApp->nonReleaseVersion(), 0);
-  QCOMPARE(theApp->stageCode(), 3);
+  QCOMPARE(theApp->MajorVersion(), 1);
+  QCOMPARE(theApp->MinorVersion(), 0);
+  QCOMPARE(theApp->BugVersion(), 0);
+  QCOMPARE(theApp->NonReleaseVersion(), 0);
+  QCOMPARE(theApp->StageCode(), 3);
   QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0"));
-  QVERIFY(theApp->shortVersion().isEmpty());
-  QVERIFY(theApp->longVersion().isEmpty());
-  QVERIFY(theApp->packageInfo().isEmpty());
+  QVERIFY(theApp->ShortVersion().isEmpty());
+  QVERIFY(theApp->LongVersion().isEmpty());
+  QVERIFY(theApp->PackageInfo().isEmpty());
 }
 
 void ShellTest::menuBarIsBuiltOnce() {
@@ -180,9 +180,9 @@ void ShellTest::menuBarIsBuiltOnce() {
   QCOMPARE(first->findChildren<QAction*>(QStringLiteral("FileQuit")).size(), 1);
   QCOMPARE(first->findChildren<QAction*>(QStringLiteral("EditUndo")).size(), 1);
   // The start window's item accessors reach the same items.
-  QCOMPARE(Windows::Start()->FileQuit(), first->item("FileQuit"));
-  QCOMPARE(Windows::Start()->EditMenu(), first->menu("EditMenu"));
-  QCOMPARE(Windows::Start()->UntitledMenu0(), first->item("UntitledMenu0"));
+  QCOMPARE(Windows::Start()->FileQuit(), first->Item("FileQuit"));
+  QCOMPARE(Windows::Start()->EditMenu(), first->Menu("EditMenu"));
+  QCOMPARE(Windows::Start()->UntitledMenu0(), first->Item("UntitledMenu0"));
 }
 
 void ShellTest::menusInOrder_data() {
@@ -206,7 +206,7 @@ void ShellTest::menusInOrder() {
   QFETCH(QStringList, names);
   QFETCH(QStringList, texts);
   QFETCH(QList<int>, keys);
-  QMenu* m = Windows::MenuBar1()->menu(menu.toLatin1().constData());
+  QMenu* m = Windows::MenuBar1()->Menu(menu.toLatin1().constData());
   QVERIFY(m);
   QCOMPARE(m->menuAction()->shortcut(), QKeySequence());
   const QList<QAction*> items = m->actions();
@@ -245,9 +245,9 @@ void ShellTest::editItemsWorkOnTheFocusedTextField() {
   QTest::keyClicks(field, "12.5");
 
   MenuBar1* bar = Windows::MenuBar1();
-  auto enabled = [bar](const char* name) { return bar->item(name)->isEnabled(); };
+  auto enabled = [bar](const char* name) { return bar->Item(name)->isEnabled(); };
   QApplication::clipboard()->setText("7");
-  emit bar->menu("EditMenu")->aboutToShow();
+  emit bar->Menu("EditMenu")->aboutToShow();
   QVERIFY(enabled("EditUndo"));
   QVERIFY(!enabled("EditCut"));
   QVERIFY(!enabled("EditCopy"));
@@ -255,43 +255,43 @@ void ShellTest::editItemsWorkOnTheFocusedTextField() {
   QVERIFY(!enabled("EditClear"));
   QVERIFY(enabled("EditSelectAll"));
 
-  bar->item("EditSelectAll")->trigger();
+  bar->Item("EditSelectAll")->trigger();
   QCOMPARE(field->selectedText(), QStringLiteral("12.5"));
-  bar->updateEditItems();
+  bar->UpdateEditItems();
   QVERIFY(enabled("EditCut"));
   QVERIFY(enabled("EditCopy"));
   QVERIFY(enabled("EditClear"));
 
-  bar->item("EditCopy")->trigger();
+  bar->Item("EditCopy")->trigger();
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12.5"));
-  bar->item("EditClear")->trigger();
+  bar->Item("EditClear")->trigger();
   QCOMPARE(field->text(), QString());
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12.5"));
-  bar->item("EditPaste")->trigger();
+  bar->Item("EditPaste")->trigger();
   QCOMPARE(field->text(), QStringLiteral("12.5"));
-  bar->item("EditUndo")->trigger();
+  bar->Item("EditUndo")->trigger();
   QCOMPARE(field->text(), QString());
   QTest::keyClicks(field, "44");
   field->selectAll();
-  bar->item("EditCut")->trigger();
+  bar->Item("EditCut")->trigger();
   QCOMPARE(field->text(), QString());
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("44"));
 
   // A read-only field can be copied from, nothing else.
   readOnly->setFocus();
   readOnly->selectAll();
-  bar->updateEditItems();
+  bar->UpdateEditItems();
   QVERIFY(enabled("EditCopy"));
   QVERIFY(enabled("EditSelectAll"));
   QVERIFY(!enabled("EditCut"));
   QVERIFY(!enabled("EditPaste"));
   QVERIFY(!enabled("EditClear"));
   QVERIFY(!enabled("EditUndo"));
-  bar->item("EditCut")->trigger();   // a key of a stale item changes nothing
+  bar->Item("EditCut")->trigger();   // a key of a stale item changes nothing
   QCOMPARE(readOnly->text(), QStringLiteral("300"));
 
   // Closed again, the menu leaves every item live for its key.
-  emit bar->menu("EditMenu")->aboutToHide();
+  emit bar->Menu("EditMenu")->aboutToHide();
   QVERIFY(enabled("EditCut"));
 }
 
@@ -300,17 +300,17 @@ void ShellTest::editItemsDisabledWithoutTextField() {
   QVERIFY(ShowActive(start));
   QApplication::clipboard()->setText("7");
   MenuBar1* bar = Windows::MenuBar1();
-  bar->updateEditItems();
+  bar->UpdateEditItems();
   for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
-    QVERIFY2(!bar->item(name)->isEnabled(), name);
-  bar->item("EditPaste")->trigger();  // nothing to act on: nothing happens
-  emit bar->menu("EditMenu")->aboutToHide();
+    QVERIFY2(!bar->Item(name)->isEnabled(), name);
+  bar->Item("EditPaste")->trigger();  // nothing to act on: nothing happens
+  emit bar->Menu("EditMenu")->aboutToHide();
 }
 
 void ShellTest::startWindowFrame() {
   Start* start = Windows::Start();
   QCOMPARE(start->windowTitle(), QStringLiteral("Start"));
-  QCOMPARE(start->contentArea()->size(), QSize(530, 460));
+  QCOMPARE(start->ContentArea()->size(), QSize(530, 460));
   QCOMPARE(start->minimumSize(), start->maximumSize());
   const Qt::WindowFlags flags = start->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -318,12 +318,12 @@ void ShellTest::startWindowFrame() {
   QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
   QCOMPARE(start->palette().color(QPalette::Window), QColor(Qt::white));
   QCOMPARE(start->continue1()->text(), QStringLiteral("next"));
-  QCOMPARE(start->Canvas1()->backdrop(), Pictures::helmholtz1());
-  QCOMPARE(start->Canvas2()->backdrop(), Pictures::Logo10());
-  QCOMPARE(start->Canvas3()->backdrop(), Pictures::delta1());
-  QCOMPARE(start->Canvas4()->backdrop(), Pictures::tau1());
-  QCOMPARE(start->Line1()->y1(), 73.0);
-  QCOMPARE(start->Line1()->x2(), 530.0);
+  QCOMPARE(start->Canvas1()->Backdrop(), Pictures::helmholtz1());
+  QCOMPARE(start->Canvas2()->Backdrop(), Pictures::Logo10());
+  QCOMPARE(start->Canvas3()->Backdrop(), Pictures::delta1());
+  QCOMPARE(start->Canvas4()->Backdrop(), Pictures::tau1());
+  QCOMPARE(start->Line1()->Y1(), 73.0);
+  QCOMPARE(start->Line1()->X2(), 530.0);
   const QString png = Gui::Test::RenderToPng(start, "shell_start");
   QVERIFY(!png.isEmpty());
 }
@@ -481,8 +481,8 @@ void ShellTest::textsFitTheirBoxes() {
   start->continue1()->click();
   Selection* s = Windows::Selection();
   UserSelect(s->HeatCapacityV());
-  QCOMPARE(s->contentArea()->height(), 530);
-  QVERIFY(s->contentArea()->width() == 315 || s->contentArea()->width() == 320);
+  QCOMPARE(s->ContentArea()->height(), 530);
+  QVERIFY(s->ContentArea()->width() == 315 || s->ContentArea()->width() == 320);
   QCOMPARE(s->windowTitle(), QStringLiteral("Procedures"));
   QVERIFY(!Gui::Test::RenderToPng(s, "shell_selection").isEmpty());
   CO2_VERIFY_TEXTS_FIT(start);
@@ -490,7 +490,7 @@ void ShellTest::textsFitTheirBoxes() {
 }
 
 void ShellTest::quitKeyFromEveryWindow() {
-  QAction* quit = Windows::MenuBar1()->item("FileQuit");
+  QAction* quit = Windows::MenuBar1()->Item("FileQuit");
   QSignalSpy spy(quit, &QAction::triggered);
   Windows::Start()->continue1()->click();
   QVERIFY(ShowActive(Windows::Selection()));
@@ -522,7 +522,7 @@ void ShellTest::closingStartWindowLeavesTheRest() {
   QCOMPARE(Globals::WindowChoice, std::int64_t{7});
   QVERIFY(!VisibleTitles().contains("Start"));
   // The quit key still works without a window that shows the menu bar.
-  QSignalSpy spy(bar->item("FileQuit"), &QAction::triggered);
+  QSignalSpy spy(bar->Item("FileQuit"), &QAction::triggered);
   QVERIFY(ShowActive(s));
   PressKey(s, Qt::Key_Q, Qt::ControlModifier);
   QCOMPARE(spy.count(), 1);
@@ -540,7 +540,7 @@ void ShellTest::quitKeyAfterAltInTheStartWindow() {
   start->close();
   FlushDeletes();
   QVERIFY(start.isNull());
-  QSignalSpy spy(Windows::MenuBar1()->item("FileQuit"), &QAction::triggered);
+  QSignalSpy spy(Windows::MenuBar1()->Item("FileQuit"), &QAction::triggered);
   QVERIFY(ShowActive(s));
   PressKey(s, Qt::Key_Q, Qt::ControlModifier);
   QCOMPARE(spy.count(), 1);

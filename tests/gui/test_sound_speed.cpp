@@ -39,18 +39,18 @@ class SoundSpeedTest : public Gui::Test::WindowTestCase {
  private slots:
   void startsAsLaidOut() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Joule-Thomson Coefficient and Speed of Sound CO2"));
-    QCOMPARE(w->contentArea()->size(), QSize(460, 689));
+    QCOMPARE(w->ContentArea()->size(), QSize(460, 689));
     for (QWidget* c : {static_cast<QWidget*>(w->Textfunc1()), static_cast<QWidget*>(w->Result1()),
                        static_cast<QWidget*>(w->Label01())})
-      QVERIFY2(w->contentArea()->rect().contains(c->geometry()), qPrintable(c->objectName()));
+      QVERIFY2(w->ContentArea()->rect().contains(c->geometry()), qPrintable(c->objectName()));
     QCOMPARE(Windows::Thermo3(), w);
-    QVERIFY(w->CanvasSound()->backdrop());
-    QVERIFY(w->CanvasJoule()->backdrop());
+    QVERIFY(w->CanvasSound()->Backdrop());
+    QVERIFY(w->CanvasJoule()->Backdrop());
     QCOMPARE(w->Celsius()->text(), QStringLiteral("\u02DACelsius"));
     QCOMPARE(w->Kelvin()->text(), QStringLiteral(" Kelvin"));
-    QCOMPARE(Gui::textColor(w->satliq()), 0xFF2600u);
-    QCOMPARE(Gui::textColor(w->satvap()), 0xFF2600u);
-    QCOMPARE(Gui::textColor(w->warning()), 0xFF0000u);
+    QCOMPARE(Gui::TextColor(w->satliq()), 0xFF2600u);
+    QCOMPARE(Gui::TextColor(w->satvap()), 0xFF2600u);
+    QCOMPARE(Gui::TextColor(w->warning()), 0xFF0000u);
     QCOMPARE(w->StaticText11()->text(), QStringLiteral("m/s"));
     QCOMPARE(w->Label01()->text(), QStringLiteral("K/MPa"));
     QVERIFY(w->calculate()->isDefault());

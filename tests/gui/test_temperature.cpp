@@ -57,7 +57,7 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
     QVERIFY(!w->isVisible());
     QCOMPARE(Windows::TemperatureWindow(), w);
     QCOMPARE(w->windowTitle(), QString("Temperatures CO2"));
-    QCOMPARE(w->contentArea()->size(), QSize(470, 600));
+    QCOMPARE(w->ContentArea()->size(), QSize(470, 600));
     Gui::ShowWindow(w);
     QVERIFY(w->isVisible());
   }

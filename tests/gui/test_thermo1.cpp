@@ -84,12 +84,12 @@ class Thermo1Test : public Gui::Test::WindowTestCase {
     QVERIFY(w->isVisible());
     QCOMPARE(Windows::Thermo1(), w);
     QCOMPARE(w->windowTitle(), QString("Thermodynamics CO2"));
-    QCOMPARE(w->contentArea()->size(), QSize(460, 700));
+    QCOMPARE(w->ContentArea()->size(), QSize(460, 700));
     // Not activated yet: the layout's texts and all five pictures.
     QCOMPARE(w->Definition()->text(), QString("Definition Energy"));
     QCOMPARE(ShownCanvases(w).size(), 5);
     for (const char* name : kCanvases)
-      QVERIFY2(w->findChild<Gui::Canvas*>(name)->backdrop() != nullptr, name);
+      QVERIFY2(w->findChild<Gui::Canvas*>(name)->Backdrop() != nullptr, name);
     QCOMPARE(w->StaticText14()->text(),
              QString("reference state at 25 ˚C and 0.1 MPa: U = -285831.8  J/mol\n"
                      "Robie et al. (1979)"));

@@ -50,14 +50,14 @@ class VolumeWindowTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->isVisible());
     QCOMPARE(Windows::VolumeWindow(), w);
     QCOMPARE(w->windowTitle(), QString("Molar Volume CO2"));
-    QCOMPARE(w->contentArea()->size(), QSize(460, 545));
+    QCOMPARE(w->ContentArea()->size(), QSize(460, 545));
     QVERIFY(w->Kelvin()->isChecked());
     QVERIFY(!w->Choice0()->isChecked());
     QVERIFY(!w->Choice1()->isChecked());
     QCOMPARE(w->StaticText8()->text(), QString("Kelvin"));
     QCOMPARE(w->Celsius()->text(), QString(" ˚Celsius"));
     QCOMPARE(w->Density()->text(), QString("Density"));
-    QVERIFY(w->Canvas1()->backdrop() != nullptr);
+    QVERIFY(w->Canvas1()->Backdrop() != nullptr);
   }
 
   void selectionNextShowsIt() {
@@ -344,7 +344,7 @@ class VolumeWindowTest : public Gui::Test::WindowTestCase {
     QCOMPARE(table->ListBox1()->ListCount(), 0);
     table->calculate()->click();  // on the start state: TempKelvin and PresMPa 0
     QCOMPARE(table->ListBox1()->ListCount(), 501);
-    QCOMPARE(table->ListBox1()->cell(0, 1), QString("0"));
+    QCOMPARE(table->ListBox1()->Cell(0, 1), QString("0"));
     QVERIFY(w->isVisible());
   }
 
@@ -361,12 +361,12 @@ class VolumeWindowTest : public Gui::Test::WindowTestCase {
     QVERIFY(QTest::qWaitForWindowActive(table));
     table->calculate()->click();
     QCOMPARE(table->ListBox1()->ListCount(), 501);
-    QCOMPARE(table->ListBox1()->cell(0, 0), QString("16.16"));
-    QCOMPARE(table->ListBox1()->cell(0, 1),
+    QCOMPARE(table->ListBox1()->Cell(0, 0), QString("16.16"));
+    QCOMPARE(table->ListBox1()->Cell(0, 1),
              Gui::NumberText(Globals::Span_Pressure(280, 16.16) - 3));
     double v = 16;
     for (int i = 0; i < 200; ++i) v *= 1.01;
-    QCOMPARE(table->ListBox1()->cell(199, 1),
+    QCOMPARE(table->ListBox1()->Cell(199, 1),
              Gui::NumberText(Globals::Span_Pressure(280, v) - 3));
     QCOMPARE(w->dataEntryT()->text(), QString("350"));
   }

@@ -48,8 +48,8 @@ int yields = 0;
 
 // An empty table under its two headings, as every activation leaves it.
 bool isFreshTable(const Table& t, const QString& heading) {
-  return t.list()->ListCount() == 0 && t.list()->heading(0) == heading &&
-         t.list()->heading(1) == QLatin1String("Zero-function");
+  return t.list()->ListCount() == 0 && t.list()->Heading(0) == heading &&
+         t.list()->Heading(1) == QLatin1String("Zero-function");
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     QCOMPARE(t.request(), w);
     QCOMPARE(w->windowTitle(), QString("Mathematical Analysis"));
     // MathAnalT asks for 260 wide within limits of 280: the limits win.
-    QCOMPARE(w->contentArea()->size(), size);
+    QCOMPARE(w->ContentArea()->size(), size);
     QLabel* text = w->findChild<QLabel*>("StaticText1");
     QVERIFY(text);
     QCOMPARE(text->text().replace('\r', '\n'), label);
@@ -122,14 +122,14 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     Table t = show(name);
     t.press();
     QCOMPARE(t.list()->ListCount(), rows);
-    QCOMPARE(t.list()->cell(0, 0), name == "MathAnal" ? QString("16.16") : QString("273.16"));
+    QCOMPARE(t.list()->Cell(0, 0), name == "MathAnal" ? QString("16.16") : QString("273.16"));
     const QString last = Gui::NumberText(gridValue(name, rows - 1));
-    QCOMPARE(t.list()->cell(rows - 1, 0), last);
+    QCOMPARE(t.list()->Cell(rows - 1, 0), last);
     QCOMPARE(last, name == "MathAnal" ? QString("2339.528") : QString("1273.16"));
     for (int row : {0, 1, rows / 2, rows - 1}) {
       const double x = gridValue(name, row);
-      QCOMPARE(t.list()->cell(row, 0), Gui::NumberText(x));
-      QCOMPARE(t.list()->cell(row, 1), Gui::NumberText(zeroFunction(name, x)));
+      QCOMPARE(t.list()->Cell(row, 0), Gui::NumberText(x));
+      QCOMPARE(t.list()->Cell(row, 1), Gui::NumberText(zeroFunction(name, x)));
     }
   }
 
@@ -144,8 +144,8 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     t.press();
     t.press();
     QCOMPARE(t.list()->ListCount(), 2 * rows);
-    QCOMPARE(t.list()->cell(rows, 0), t.list()->cell(0, 0));
-    QCOMPARE(t.list()->cell(2 * rows - 1, 1), t.list()->cell(rows - 1, 1));
+    QCOMPARE(t.list()->Cell(rows, 0), t.list()->Cell(0, 0));
+    QCOMPARE(t.list()->Cell(2 * rows - 1, 1), t.list()->Cell(rows - 1, 1));
   }
 
   void activationEmptiesTable_data() { bothTables(); }
@@ -155,7 +155,7 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     Table t = show(name);
     t.press();
     QVERIFY(t.list()->ListCount() > 0);
-    t.list()->setHeading(0, "x");
+    t.list()->SetHeading(0, "x");
     Gui::Test::RunActivation(t.request());
     QVERIFY(isFreshTable(t, heading));
   }
@@ -173,8 +173,8 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     Table t = show(name);
     t.press();
     QVERIFY(t.list()->ListCount() > 0);
-    t.list()->setHeading(0, "x");
-    t.list()->setHeading(1, "y");
+    t.list()->SetHeading(0, "x");
+    t.list()->SetHeading(1, "y");
     QWidget* opener = name == "MathAnal" ? static_cast<QWidget*>(Windows::VolumeWindow())
                                          : Windows::TemperatureWindow();
     QVERIFY(Gui::Test::ShowActive(opener));
@@ -194,7 +194,7 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     Globals::PresMPa = 4.5;
     Table t = show(name);
     t.press();
-    for (int row = 0; row < rows; ++row) QCOMPARE(t.list()->cell(row, 1), QString("-4.5"));
+    for (int row = 0; row < rows; ++row) QCOMPARE(t.list()->Cell(row, 1), QString("-4.5"));
   }
 
   void zeroPressureShowsPlainPressure_data() { bothTables(); }
@@ -210,7 +210,7 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
       const double x = gridValue(name, row);
       const double p = name == "MathAnal" ? Globals::Span_Pressure(320, x)
                                           : Globals::Span_Pressure(x, 120);
-      QCOMPARE(t.list()->cell(row, 1), Gui::NumberText(p));
+      QCOMPARE(t.list()->Cell(row, 1), Gui::NumberText(p));
     }
   }
 
@@ -229,7 +229,7 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     t.press();
     QCOMPARE(yields, rows);
     for (int row : {0, 1, 2, rows - 1})
-      QCOMPARE(t.list()->cell(row, 1), row == 0 ? QString("0") : "-" + QString::number(row));
+      QCOMPARE(t.list()->Cell(row, 1), row == 0 ? QString("0") : "-" + QString::number(row));
   }
 
   // The rows between which the zero function changes sign bracket the state
@@ -255,11 +255,11 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     const double root = name == "MathAnal" ? volume : temperature;
     bool bracketed = false;
     for (int row = 1; row < t.list()->ListCount(); ++row) {
-      const double z0 = Gui::TextNumber(t.list()->cell(row - 1, 1));
-      const double z1 = Gui::TextNumber(t.list()->cell(row, 1));
+      const double z0 = Gui::TextNumber(t.list()->Cell(row - 1, 1));
+      const double z1 = Gui::TextNumber(t.list()->Cell(row, 1));
       if ((z0 < 0) == (z1 < 0)) continue;
-      const double x0 = Gui::TextNumber(t.list()->cell(row - 1, 0));
-      const double x1 = Gui::TextNumber(t.list()->cell(row, 0));
+      const double x0 = Gui::TextNumber(t.list()->Cell(row - 1, 0));
+      const double x1 = Gui::TextNumber(t.list()->Cell(row, 0));
       if (x0 <= root && root <= x1) bracketed = true;
     }
     QVERIFY(bracketed);
@@ -286,8 +286,8 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     w->Analysis()->click();
     Table t = show("MathAnalT");
     t.press();
-    QCOMPARE(t.list()->cell(0, 0), QString("273.16"));
-    QCOMPARE(t.list()->cell(0, 1), Gui::NumberText(Globals::Span_Pressure(273.16, 150) - 11));
+    QCOMPARE(t.list()->Cell(0, 0), QString("273.16"));
+    QCOMPARE(t.list()->Cell(0, 1), Gui::NumberText(Globals::Span_Pressure(273.16, 150) - 11));
   }
 
   void render_data() { bothTables(); }

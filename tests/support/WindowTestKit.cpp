@@ -201,7 +201,7 @@ QString shownText(const QWidget* w) {
 
 QStringList OverlappingTexts(QWidget* window) {
   auto* built = qobject_cast<Gui::BuiltWindow*>(window);
-  QWidget* area = built ? built->contentArea() : window;
+  QWidget* area = built ? built->ContentArea() : window;
   std::vector<TextArea> areas;
   for (QWidget* w : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (!w->isVisibleTo(window)) continue;

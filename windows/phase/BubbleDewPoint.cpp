@@ -23,7 +23,7 @@ BubbleDewPoint::BubbleDewPoint() : BuiltWindow(Definition()) {}
 
 const Gui::WindowDef& BubbleDewPoint::Definition() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   static const Gui::WindowDef def{
       Layout::WindowList({"Bubble-Dew point", 635, 620, 635, 620, 635, 620, 2, true}),
       {
@@ -71,19 +71,19 @@ const Gui::WindowDef& BubbleDewPoint::Definition() {
            {{"Name", "RadioButtonTh"}, {"InitialParent", "GroupBox6"}, {"Left", 35}, {"Top", 185},
             {"Width", 260}, {"Height", 25}, {"Caption", " Homogenization Temperature"},
             {"FontName", "Arial"}, {"FontSize", 16}, {"Value", false}, {"TabIndex", 0}},
-           on(&BubbleDewPoint::RadioButtonTh_Action)},
+           On(&BubbleDewPoint::RadioButtonTh_Action)},
           {Kind::RadioButton,
            {{"Name", "RadioButtonPh"}, {"InitialParent", "GroupBox6"}, {"Left", 35}, {"Top", 215},
             {"Width", 260}, {"Height", 25}, {"Caption", " Homogenization Pressure"},
             {"FontName", "Arial"}, {"FontSize", 16}, {"Value", false}, {"TabIndex", 1}},
-           on(&BubbleDewPoint::RadioButtonPh_Action)},
+           On(&BubbleDewPoint::RadioButtonPh_Action)},
           {Kind::TextField,
            {{"Name", "dataEntry"}, {"Left", 180}, {"Top", 270}, {"Width", 100}, {"Height", 25},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
             {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"AllowFocusRing", true},
             {"AllowSpellChecking", false}, {"AllowTabs", false}, {"Password", false},
             {"ReadOnly", false}, {"TabIndex", 4}},
-           on(&BubbleDewPoint::dataEntry_TextChange)},
+           On(&BubbleDewPoint::dataEntry_TextChange)},
           {Kind::Label,
            {{"Name", "unit1"}, {"Left", 290}, {"Top", 270}, {"Width", 70}, {"Height", 25},
             {"Text", "unit"}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
@@ -92,12 +92,12 @@ const Gui::WindowDef& BubbleDewPoint::Definition() {
            {{"Name", "Clear"}, {"Left", 560}, {"Top", 20}, {"Width", 50}, {"Height", 25},
             {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
             {"Default", false}, {"Cancel", false}, {"TabIndex", 7}},
-           on(&BubbleDewPoint::Clear_Action)},
+           On(&BubbleDewPoint::Clear_Action)},
           {Kind::PushButton,
            {{"Name", "calculate"}, {"Left", 30}, {"Top", 330}, {"Width", 100}, {"Height", 30},
             {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 18},
             {"Default", true}, {"Cancel", false}, {"TabIndex", 6}},
-           on(&BubbleDewPoint::calculate_Action)},
+           On(&BubbleDewPoint::calculate_Action)},
           {Kind::Label,
            {{"Name", "MolarVolume"}, {"Left", 40}, {"Top", 455}, {"Width", 120}, {"Height", 25},
             {"Text", "Molar Volume"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -134,12 +134,12 @@ const Gui::WindowDef& BubbleDewPoint::Definition() {
            {{"Name", "Kelvin"}, {"InitialParent", "GroupBox1"}, {"Left", 533}, {"Top", 280},
             {"Width", 70}, {"Height", 20}, {"Caption", " Kelvin"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
-           on(&BubbleDewPoint::Kelvin_Action)},
+           On(&BubbleDewPoint::Kelvin_Action)},
           {Kind::RadioButton,
            {{"Name", "Celsius"}, {"InitialParent", "GroupBox1"}, {"Left", 533}, {"Top", 300},
             {"Width", 72}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
-           on(&BubbleDewPoint::Celsius_Action)},
+           On(&BubbleDewPoint::Celsius_Action)},
           {Kind::GroupBox,
            {{"Name", "GroupBox4"}, {"Left", 325}, {"Top", 165}, {"Width", 270}, {"Height", 85},
             {"Caption", "Select Mode"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -148,12 +148,12 @@ const Gui::WindowDef& BubbleDewPoint::Definition() {
            {{"Name", "Vapour"}, {"InitialParent", "GroupBox4"}, {"Left", 335}, {"Top", 190},
             {"Width", 110}, {"Height", 25}, {"Caption", " Vapour"}, {"FontName", "Arial"},
             {"FontSize", 16}, {"Value", false}, {"TabIndex", 0}},
-           on(&BubbleDewPoint::Vapour_Action)},
+           On(&BubbleDewPoint::Vapour_Action)},
           {Kind::RadioButton,
            {{"Name", "Liquid"}, {"InitialParent", "GroupBox4"}, {"Left", 335}, {"Top", 215},
             {"Width", 110}, {"Height", 25}, {"Caption", " Liquid"}, {"FontName", "Arial"},
             {"FontSize", 16}, {"Value", false}, {"TabIndex", 1}},
-           on(&BubbleDewPoint::Liquid_Action)},
+           On(&BubbleDewPoint::Liquid_Action)},
           {Kind::Label,
            {{"Name", "Density"}, {"Left", 40}, {"Top", 490}, {"Width", 120}, {"Height", 25},
             {"Text", "Density"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -208,17 +208,17 @@ const Gui::WindowDef& BubbleDewPoint::Definition() {
            {{"Name", "Simple"}, {"InitialParent", "GroupBox7"}, {"Left", 35}, {"Top", 110},
             {"Width", 175}, {"Height", 25}, {"Caption", " simple correlation*"},
             {"FontName", "Arial"}, {"FontSize", 16}, {"Value", false}, {"TabIndex", 0}},
-           on(&BubbleDewPoint::Simple_Action)},
+           On(&BubbleDewPoint::Simple_Action)},
           {Kind::RadioButton,
            {{"Name", "equality"}, {"InitialParent", "GroupBox7"}, {"Left", 245}, {"Top", 110},
             {"Width", 160}, {"Height", 25}, {"Caption", " fugacity equality"},
             {"FontName", "Arial"}, {"FontSize", 16}, {"Value", false}, {"TabIndex", 1}},
-           on(&BubbleDewPoint::equality_Action)},
+           On(&BubbleDewPoint::equality_Action)},
           {Kind::PushButton,
            {{"Name", "empiricals"}, {"Left", 485}, {"Top", 105}, {"Width", 130}, {"Height", 25},
             {"Caption", "* empirical formula"}, {"FontName", "Arial"}, {"FontSize", 12},
             {"Italic", true}, {"Default", false}, {"Cancel", false}, {"TabIndex", 1}},
-           on(&BubbleDewPoint::empiricals_Action)},
+           On(&BubbleDewPoint::empiricals_Action)},
           {Kind::Canvas,
            {{"Name", "CanvasVapour"}, {"Left", 461}, {"Top", 195}, {"Width", 118}, {"Height", 43},
             {"Visible", false}, {"AllowFocus", false}, {"DoubleBuffer", false},
@@ -241,10 +241,10 @@ void BubbleDewPoint::ClearColumns() {
 }
 
 void BubbleDewPoint::WhiteFrames() {
-  Rectangle1()->setTopLeftColor(PlainColor);
-  Rectangle1()->setBottomRightColor(PlainColor);
-  Rectangle2()->setTopLeftColor(PlainColor);
-  Rectangle2()->setBottomRightColor(PlainColor);
+  Rectangle1()->SetTopLeftColor(PlainColor);
+  Rectangle1()->SetBottomRightColor(PlainColor);
+  Rectangle2()->SetTopLeftColor(PlainColor);
+  Rectangle2()->SetBottomRightColor(PlainColor);
 }
 
 void BubbleDewPoint::ClearResult() {
@@ -389,10 +389,10 @@ void BubbleDewPoint::ShowCriticalPoint(double T, double p) {
 void BubbleDewPoint::Highlight(Mode mode) {
   const std::uint32_t liquid = mode == Mode::Liquid ? HighlightColor : PlainColor;
   const std::uint32_t vapour = mode == Mode::Vapour ? HighlightColor : PlainColor;
-  Rectangle1()->setTopLeftColor(liquid);
-  Rectangle1()->setBottomRightColor(liquid);
-  Rectangle2()->setTopLeftColor(vapour);
-  Rectangle2()->setBottomRightColor(vapour);
+  Rectangle1()->SetTopLeftColor(liquid);
+  Rectangle1()->SetBottomRightColor(liquid);
+  Rectangle2()->SetTopLeftColor(vapour);
+  Rectangle2()->SetBottomRightColor(vapour);
 }
 
 // The saturation correlations. The shared arrays get the vapour in element 0

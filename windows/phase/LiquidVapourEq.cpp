@@ -65,7 +65,7 @@ LiquidVapourEq::LiquidVapourEq() : BuiltWindow(Definition()) {}
 
 const Gui::WindowDef& LiquidVapourEq::Definition() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   static const Gui::WindowDef def{
       Layout::WindowList({"Liquid Vapour Equilibrium", 625, 580, 625, 580, 625, 580, 2}),
       {
@@ -85,12 +85,12 @@ const Gui::WindowDef& LiquidVapourEq::Definition() {
            {{"Name", "Kelvin"}, {"InitialParent", "GroupBox1"}, {"Left", 417}, {"Top", 332},
             {"Width", 70}, {"Height", 20}, {"Caption", " Kelvin"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
-           on(&LiquidVapourEq::Kelvin_Action)},
+           On(&LiquidVapourEq::Kelvin_Action)},
           {Kind::RadioButton,
            {{"Name", "Celsius"}, {"InitialParent", "GroupBox1"}, {"Left", 417}, {"Top", 353},
             {"Width", 70}, {"Height", 20}, {"Caption", "˚Celsius"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
-           on(&LiquidVapourEq::Celsius_Action)},
+           On(&LiquidVapourEq::Celsius_Action)},
           {Kind::Label,
            {{"Name", "MolarVolume"}, {"Left", 40}, {"Top", 505}, {"Width", 120}, {"Height", 25},
             {"Text", "Molar Volume"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -147,12 +147,12 @@ const Gui::WindowDef& LiquidVapourEq::Definition() {
            {{"Name", "Clear"}, {"Left", 555}, {"Top", 20}, {"Width", 50}, {"Height", 25},
             {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
             {"Default", false}, {"Cancel", false}, {"TabIndex", 1}},
-           on(&LiquidVapourEq::Clear_Action)},
+           On(&LiquidVapourEq::Clear_Action)},
           {Kind::PushButton,
            {{"Name", "calculate"}, {"Left", 30}, {"Top", 355}, {"Width", 100}, {"Height", 30},
             {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 18},
             {"Default", true}, {"Cancel", false}, {"TabIndex", 2}},
-           on(&LiquidVapourEq::calculate_Action)},
+           On(&LiquidVapourEq::calculate_Action)},
           {Kind::Label,
            {{"Name", "Homogen2"}, {"Left", 40}, {"Top", 410}, {"Width", 70}, {"Height", 25},
             {"Text", "Pressure"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -193,12 +193,12 @@ const Gui::WindowDef& LiquidVapourEq::Definition() {
            {{"Name", "calTh"}, {"Left", 320}, {"Top", 225}, {"Width", 80}, {"Height", 20},
             {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 14},
             {"Default", false}, {"Cancel", false}, {"TabIndex", 3}},
-           on(&LiquidVapourEq::calTh_Action)},
+           On(&LiquidVapourEq::calTh_Action)},
           {Kind::TextField,
            {{"Name", "DataEntryV"}, {"Left", 155}, {"Top", 165}, {"Width", 120}, {"Height", 25},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
             {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 4}},
-           on(&LiquidVapourEq::DataEntryV_TextChange)},
+           On(&LiquidVapourEq::DataEntryV_TextChange)},
           {Kind::Label,
            {{"Name", "Density"}, {"Left", 155}, {"Top", 190}, {"Width", 300}, {"Height", 20},
             {"Text", "corresponding density"}, {"FontName", "Arial"}, {"FontSize", 12},
@@ -215,7 +215,7 @@ const Gui::WindowDef& LiquidVapourEq::Definition() {
            {{"Name", "DataEntryT"}, {"Left", 160}, {"Top", 310}, {"Width", 120}, {"Height", 25},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
             {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 5}},
-           on(&LiquidVapourEq::DataEntryT_TextChange)},
+           On(&LiquidVapourEq::DataEntryT_TextChange)},
           {Kind::Line,
            {{"Name", "Line2"}, {"X1", 20.0}, {"Y1", 400.0}, {"X2", 600.0}, {"Y2", 400.0},
             {"LineColor", 0x000000}, {"Thickness", 1.0}, {"TabIndex", 35}}},
@@ -243,17 +243,17 @@ const Gui::WindowDef& LiquidVapourEq::Definition() {
            {{"Name", "Simple"}, {"InitialParent", "GroupBox2"}, {"Left", 35}, {"Top", 111},
             {"Width", 175}, {"Height", 25}, {"Caption", " simple correlation*"},
             {"FontName", "Arial"}, {"FontSize", 16}, {"Value", false}, {"TabIndex", 0}},
-           on(&LiquidVapourEq::Simple_Action)},
+           On(&LiquidVapourEq::Simple_Action)},
           {Kind::RadioButton,
            {{"Name", "equality"}, {"InitialParent", "GroupBox2"}, {"Left", 245}, {"Top", 110},
             {"Width", 160}, {"Height", 25}, {"Caption", " fugacity equality"},
             {"FontName", "Arial"}, {"FontSize", 16}, {"Value", false}, {"TabIndex", 1}},
-           on(&LiquidVapourEq::equality_Action)},
+           On(&LiquidVapourEq::equality_Action)},
           {Kind::PushButton,
            {{"Name", "empiricals"}, {"Left", 475}, {"Top", 105}, {"Width", 130}, {"Height", 25},
             {"Caption", "* empirical formula"}, {"FontName", "Arial"}, {"FontSize", 12},
             {"Italic", true}, {"Default", false}, {"Cancel", false}, {"TabIndex", 7}},
-           on(&LiquidVapourEq::empiricals_Action)},
+           On(&LiquidVapourEq::empiricals_Action)},
       }};
   return def;
 }
@@ -264,10 +264,10 @@ void LiquidVapourEq::calTh_Action() {
   const double vm = Gui::TextNumber(DataEntryV()->text());
   const double th = Globals::SaturationTV(vm);
   if (th > 0) {
-    Gui::setTextColor(nummerTh(), Gui::Black);
+    Gui::SetTextColor(nummerTh(), Gui::Black);
     nummerTh()->setText(Gui::NumberText(th - Globals::CelsiusOffset));
   } else {
-    Gui::setTextColor(nummerTh(), Gui::Red);
+    Gui::SetTextColor(nummerTh(), Gui::Red);
     nummerTh()->setText(kError);
   }
 }
@@ -298,11 +298,11 @@ void LiquidVapourEq::calculate_Action() {
 
   const std::optional<Coexistence> c = method->solve(*t);
   if (!c) {
-    Gui::setTextColor(Answer(), Gui::Red);
+    Gui::SetTextColor(Answer(), Gui::Red);
     Answer()->setText(kNoSolution);
     return;
   }
-  Gui::setTextColor(Answer(), Gui::Black);
+  Gui::SetTextColor(Answer(), Gui::Black);
   Answer()->setText(Gui::NumberText(c->pressure));
   MolarV1()->setText(Gui::NumberText(c->liquidVolume));
   MolarV2()->setText(Gui::NumberText(c->vapourVolume));
@@ -313,11 +313,11 @@ void LiquidVapourEq::calculate_Action() {
     // as computed, also where it leaves 0 to 1.
     const double x = c->liquidVolume * (vm - c->vapourVolume) /
                      (vm * (c->liquidVolume - c->vapourVolume));
-    Gui::setTextColor(frac1(), Gui::Black);
+    Gui::SetTextColor(frac1(), Gui::Black);
     frac1()->setText(Gui::NumberText(x));
     frac2()->setText(Gui::NumberText(1 - x));
   } else {
-    Gui::setTextColor(frac1(), Gui::Red);
+    Gui::SetTextColor(frac1(), Gui::Red);
     frac1()->setText(kError);
   }
 }

@@ -38,7 +38,7 @@ void FugacityWindow::ComputeResults() {
 // temperature, its unit, calculate.
 const Gui::WindowDef& FugacityWindow::WindowLayout() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   const auto frame = [](const char* name, int tabIndex) { return FrameControl(Frame(), name, tabIndex); };
   static const Gui::WindowDef def{
       Layout::WindowList({"Fugacities CO2", 465, 660, 465, 660, 465, 660, 2}),

@@ -22,15 +22,15 @@ const QString kStateMissing = Gui::PutNumberWarning("temperature, molar volume, 
 PropertyWindow::PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame) : BuiltWindow(def) {
   // The frame's own accessors are checked as the window is built; the two
   // result labels named in the window's record are checked here.
-  control<Gui::Label>(frame.firstResult);
-  control<Gui::Label>(frame.secondResult);
+  Control<Gui::Label>(frame.firstResult);
+  Control<Gui::Label>(frame.secondResult);
 }
 
 // ---- The frame table -------------------------------------------------------------
 
 const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   // Tops (and the line's Y) below the top of GroupBox1; Clear, GroupBox2,
   // Kelvin and Celsius have no place here, each window places them.
   static const std::vector<FrameRow> table{
@@ -40,7 +40,7 @@ const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
       {Kind::PushButton, {{"Name", "Clear"}, {"Width", 50}, {"Height", 25}, {"Caption", "clear"},
                           {"Default", false}, {"Cancel", false}, {"FontName", "Arial"}, {"FontSize", 14},
                           {"Italic", true}},
-       on(&PropertyWindow::Clear_Action), true},
+       On(&PropertyWindow::Clear_Action), true},
       {Kind::GroupBox, {{"Name", "GroupBox1"}, {"Left", 20}, {"Top", 0}, {"Width", 292}, {"Height", 95},
                         {"Caption", "Select Parameters"}, {"FontName", "Arial"}, {"FontSize", 16},
                         {"Italic", true}},
@@ -48,11 +48,11 @@ const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
       {Kind::RadioButton, {{"Name", "RadioButtonTP"}, {"Left", 40}, {"Top", 29}, {"Width", 250}, {"Height", 25},
                            {"InitialParent", "GroupBox1"}, {"Caption", " Temperature and Pressure"},
                            {"Value", false}, {"FontName", "Arial"}, {"FontSize", 14}},
-       on(&PropertyWindow::RadioButtonTP_Action), true},
+       On(&PropertyWindow::RadioButtonTP_Action), true},
       {Kind::RadioButton, {{"Name", "RadioButtonTV"}, {"Left", 40}, {"Top", 59}, {"Width", 250}, {"Height", 25},
                            {"InitialParent", "GroupBox1"}, {"Caption", " Temperature and Molar Volume"},
                            {"Value", false}, {"FontName", "Arial"}, {"FontSize", 14}},
-       on(&PropertyWindow::RadioButtonTV_Action), true},
+       On(&PropertyWindow::RadioButtonTV_Action), true},
       {Kind::Label, {{"Name", "Temperature"}, {"Left", 20}, {"Top", 110}, {"Width", 119}, {"Height", 25},
                      {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
                      {"Text", "Temperature"}},
@@ -60,7 +60,7 @@ const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
       {Kind::TextField, {{"Name", "dataEntryT"}, {"Left", 145}, {"Top", 110}, {"Width", 120}, {"Height", 25},
                          {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
                          {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true}, {"Text", ""}},
-       on(&PropertyWindow::dataEntryT_TextChange), true},
+       On(&PropertyWindow::dataEntryT_TextChange), true},
       {Kind::Label, {{"Name", "StaticText1"}, {"Left", 275}, {"Top", 110}, {"Width", 80}, {"Height", 25},
                      {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
                      {"Text", "Kelvin"}},
@@ -70,10 +70,10 @@ const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
        nullptr, true},
       {Kind::RadioButton, {{"Name", "Kelvin"}, {"Width", 70}, {"Height", 20}, {"InitialParent", "GroupBox2"},
                            {"Caption", " Kelvin"}, {"Value", true}, {"FontName", "Arial"}, {"FontSize", 12}},
-       on(&PropertyWindow::Kelvin_Action), true},
+       On(&PropertyWindow::Kelvin_Action), true},
       {Kind::RadioButton, {{"Name", "Celsius"}, {"Width", 72}, {"Height", 20}, {"InitialParent", "GroupBox2"},
                            {"Caption", " ˚Celsius"}, {"Value", false}, {"FontName", "Arial"}, {"FontSize", 12}},
-       on(&PropertyWindow::Celsius_Action), true},
+       On(&PropertyWindow::Celsius_Action), true},
       {Kind::Rectangle, {{"Name", "Rectangle1"}, {"Left", 20}, {"Top", 150}, {"Width", 330}, {"Height", 85},
                          {"BorderThickness", 1.0}, {"TopLeftColor", 0x000000}, {"BottomRightColor", 0x000000},
                          {"FillColor", 0xFFFFFF}},
@@ -98,7 +98,7 @@ const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
       {Kind::TextField, {{"Name", "dataEntryPV"}, {"Left", 160}, {"Top", 250}, {"Width", 120}, {"Height", 25},
                          {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
                          {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true}, {"Text", ""}},
-       on(&PropertyWindow::dataEntryPV_TextChange), true},
+       On(&PropertyWindow::dataEntryPV_TextChange), true},
       {Kind::Label, {{"Name", "Unit0"}, {"Left", 290}, {"Top", 250}, {"Width", 75}, {"Height", 25},
                      {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
                      {"Text", "unit"}},
@@ -110,7 +110,7 @@ const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
       {Kind::PushButton, {{"Name", "PushButton1"}, {"Left", 135}, {"Top", 305}, {"Width", 171}, {"Height", 25},
                           {"Caption", "calculation"}, {"Default", false}, {"Cancel", false},
                           {"FontName", "Arial"}, {"FontSize", 14}},
-       on(&PropertyWindow::PushButton1_Action), true},
+       On(&PropertyWindow::PushButton1_Action), true},
       {Kind::Label, {{"Name", "Parameter1"}, {"Left", 20}, {"Top", 350}, {"Width", 130}, {"Height", 25},
                      {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000}, {"Multiline", false},
                      {"Text", "parameter"}},
@@ -130,7 +130,7 @@ const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
       {Kind::PushButton, {{"Name", "calculate"}, {"Left", 30}, {"Top", 410}, {"Width", 105}, {"Height", 30},
                           {"Caption", "calculate"}, {"Default", true}, {"Cancel", false}, {"FontName", "Arial"},
                           {"FontSize", 18}},
-       on(&PropertyWindow::calculate_Action), true},
+       On(&PropertyWindow::calculate_Action), true},
       {Kind::Label, {{"Name", "warning"}, {"Left", 160}, {"Top", 410}, {"Width", 270}, {"Height", 30},
                      {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF0000}, {"Multiline", true},
                      {"Text", ""}},
@@ -341,7 +341,7 @@ bool PropertyWindow::CompleteState() {
     const double start = Globals::VolumeSearchStart(
         t, Globals::PresMPa, kSearchStartOffset, Globals::SupercriticalStart::CriticalVolume);
     Globals::MolarVol = Globals::Span_Volume(t, Globals::PresMPa, start);
-    Gui::setTextColor(ResultPV(), Gui::Black);
+    Gui::SetTextColor(ResultPV(), Gui::Black);
     ResultPV()->setText(Gui::NumberText(Globals::MolarVol));
     Density2()->setText(Globals::MolarVol > 0
                             ? Gui::DensityHint(Globals::MolarVol, Gui::DensityUnit::GPerCm3)
@@ -354,10 +354,10 @@ bool PropertyWindow::CompleteState() {
     // none is shown: PresMPa keeps what it was and "calculate" refuses.
     if (Globals::MolarVol >= kSmallestMolarVolume && t >= FrameRecord().lowestPressureTemperature) {
       Globals::PresMPa = Globals::Span_Pressure(t, Globals::MolarVol);
-      Gui::setTextColor(ResultPV(), Gui::Black);
+      Gui::SetTextColor(ResultPV(), Gui::Black);
       ResultPV()->setText(Gui::NumberText(Globals::PresMPa));
     } else {
-      Gui::setTextColor(ResultPV(), Gui::Red);
+      Gui::SetTextColor(ResultPV(), Gui::Red);
       ResultPV()->setText(Gui::NoResultText());
     }
     Density2()->setText(QString());

@@ -110,8 +110,8 @@ class PropertyWindow : public Gui::BuiltWindow {
   virtual const PropertyFrame& FrameRecord() const = 0;
 
   // The window's two result labels (PropertyFrame::firstResult, secondResult).
-  Gui::Label* FirstResult() const { return control<Gui::Label>(FrameRecord().firstResult); }
-  Gui::Label* SecondResult() const { return control<Gui::Label>(FrameRecord().secondResult); }
+  Gui::Label* FirstResult() const { return Control<Gui::Label>(FrameRecord().firstResult); }
+  Gui::Label* SecondResult() const { return Control<Gui::Label>(FrameRecord().secondResult); }
 
   // Handlers of the frame's controls, wired by the frame table.
   void RadioButtonTP_Action();

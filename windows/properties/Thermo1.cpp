@@ -94,7 +94,7 @@ const PropertyFrame& Thermo1::Frame() {
 
 const Gui::WindowDef& Thermo1::WindowLayout() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   const auto frame = [](const char* name, int tabIndex) { return FrameControl(Frame(), name, tabIndex); };
   static const Gui::WindowDef def{
       Layout::WindowList({"Thermodynamics CO2", 460, 700, 460, 700, 460, 700, 2}),
@@ -158,12 +158,12 @@ const Gui::WindowDef& Thermo1::WindowLayout() {
            {{"Name", "Jmol"}, {"InitialParent", "GroupBox3"}, {"Left", 362}, {"Top", 595},
             {"Width", 770}, {"Height", 20}, {"Caption", " J/mol"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
-           on(&Thermo1::Jmol_Action)},
+           On(&Thermo1::Jmol_Action)},
           {Kind::RadioButton,
            {{"Name", "kJkg"}, {"InitialParent", "GroupBox3"}, {"Left", 362}, {"Top", 615},
             {"Width", 70}, {"Height", 20}, {"Caption", " kJ/kg"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
-           on(&Thermo1::kJkg_Action)},
+           On(&Thermo1::kJkg_Action)},
           {Kind::Label,
            {{"Name", "StaticText13"}, {"Left", 40}, {"Top", 595}, {"Width", 287}, {"Height", 20},
             {"Text", "reference state at triple point: U(liq) = 0"}, {"FontName", "Arial"},
@@ -258,7 +258,7 @@ void Thermo1::ComputeResults() {
 
 // Rewrites the unit labels and rescales the shown numbers from their text;
 // both lines go by the first: a first line of 0 (or none) empties both.
-void Thermo1::SwitchUnit(bool specific) {
+void Thermo1::ShowInUnit(bool specific) {
   ShowUnitWords(ShownFunction());
   const auto rescaled = [specific](double r) {
     return specific ? r / Globals::MolarMass : Globals::MolarMass * r;
@@ -274,9 +274,9 @@ void Thermo1::SwitchUnit(bool specific) {
 }
 
 void Thermo1::Jmol_Action() {
-  if (Jmol()->isChecked()) SwitchUnit(false);
+  if (Jmol()->isChecked()) ShowInUnit(false);
 }
 
 void Thermo1::kJkg_Action() {
-  if (kJkg()->isChecked()) SwitchUnit(true);
+  if (kJkg()->isChecked()) ShowInUnit(true);
 }

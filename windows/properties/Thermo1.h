@@ -45,7 +45,7 @@ class Thermo1 : public PropertyWindow {
  private:
   const EnergyFunction* ShownFunction() const;
   void ShowUnitWords(const EnergyFunction* shown);
-  void SwitchUnit(bool specific);
+  void ShowInUnit(bool specific);
 };
 
 namespace Windows {

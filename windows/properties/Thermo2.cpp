@@ -66,7 +66,7 @@ void Thermo2::kJkg_Action() { ShowInUnit(kSpecificUnit, PerKilogram); }
 // temperature unit, calculate, the result unit.
 const Gui::WindowDef& Thermo2::WindowLayout() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   const auto frame = [](const char* name, int tabIndex) { return FrameControl(Frame(), name, tabIndex); };
   static const Gui::WindowDef def{
       Layout::WindowList({"Heat Capacity CO2", 490, 720, 490, 720, 490, 720, 2}),
@@ -115,12 +115,12 @@ const Gui::WindowDef& Thermo2::WindowLayout() {
            {{"Name", "Jmol"}, {"InitialParent", "GroupBox3"}, {"Left", 367}, {"Top", 660},
             {"Width", 80}, {"Height", 20}, {"Caption", " J/mol K"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
-           on(&Thermo2::Jmol_Action)},
+           On(&Thermo2::Jmol_Action)},
           {Kind::RadioButton,
            {{"Name", "kJkg"}, {"InitialParent", "GroupBox3"}, {"Left", 367}, {"Top", 680},
             {"Width", 80}, {"Height", 20}, {"Caption", " kJ/kg K"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
-           on(&Thermo2::kJkg_Action)},
+           On(&Thermo2::kJkg_Action)},
           {Kind::Canvas,
            {{"Name", "CanvasCv"}, {"Left", 205}, {"Top", 20}, {"Width", 258}, {"Height", 46},
             {"LockLeft", true}, {"LockTop", true}, {"AllowFocus", false},

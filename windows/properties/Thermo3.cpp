@@ -38,7 +38,7 @@ void Thermo3::ComputeResults() {
 // temperature unit, calculate.
 const Gui::WindowDef& Thermo3::WindowLayout() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   const auto frame = [](const char* name, int tabIndex) { return FrameControl(Frame(), name, tabIndex); };
   static const Gui::WindowDef def{
       Layout::WindowList({"Joule-Thomson Coefficient and Speed of Sound CO2", 460, 689, 460, 689, 460, 689, 2}),

@@ -16,7 +16,7 @@ Isochore::Isochore() : BuiltWindow(Definition()) {}
 
 const Gui::WindowDef& Isochore::Definition() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   static const Gui::WindowDef def{
       Layout::WindowList({"Isochore CO2", 305, 470, 305, 470, 305, 470}),
       {
@@ -51,22 +51,22 @@ const Gui::WindowDef& Isochore::Definition() {
           {Kind::PushButton, {{"Name", "calculate"}, {"Left", 100}, {"Top", 178}, {"Width", 100}, {"Height", 30},
                               {"TabIndex", 9}, {"Caption", "calculate"}, {"Default", true}, {"Cancel", false},
                               {"FontName", "Arial"}, {"FontSize", 16}},
-           on(&Isochore::calculate_Action)},
+           On(&Isochore::calculate_Action)},
           {Kind::TextField, {{"Name", "minimum"}, {"Left", 145}, {"Top", 90}, {"Width", 80}, {"Height", 20},
                              {"TabIndex", 10}, {"FontName", "Arial"}, {"FontSize", 12},
                              {"TextColor", 0x000000}, {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true},
                              {"Text", ""}},
-           on(&Isochore::minimum_TextChange)},
+           On(&Isochore::minimum_TextChange)},
           {Kind::TextField, {{"Name", "maximum"}, {"Left", 145}, {"Top", 115}, {"Width", 80}, {"Height", 20},
                              {"TabIndex", 11}, {"FontName", "Arial"}, {"FontSize", 12},
                              {"TextColor", 0x000000}, {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true},
                              {"Text", ""}},
-           on(&Isochore::maximum_TextChange)},
+           On(&Isochore::maximum_TextChange)},
           {Kind::TextField, {{"Name", "interval"}, {"Left", 145}, {"Top", 140}, {"Width", 80}, {"Height", 20},
                              {"TabIndex", 12}, {"FontName", "Arial"}, {"FontSize", 12},
                              {"TextColor", 0x000000}, {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true},
                              {"Text", ""}},
-           on(&Isochore::interval_TextChange)},
+           On(&Isochore::interval_TextChange)},
           {Kind::Label, {{"Name", "StaticText7"}, {"Left", 235}, {"Top", 90}, {"Width", 25}, {"Height", 20},
                          {"TabIndex", 13}, {"FontName", "Arial"}, {"FontSize", 12},
                          {"TextColor", 0x000000}, {"Multiline", true}, {"Text", "˚C"}}},
@@ -88,7 +88,7 @@ const Gui::WindowDef& Isochore::Definition() {
           {Kind::PushButton, {{"Name", "Export"}, {"Left", 45}, {"Top", 412}, {"Width", 60}, {"Height", 20},
                               {"InitialParent", "Rectangle1"}, {"TabIndex", 0}, {"Caption", "export"},
                               {"Default", false}, {"Cancel", false}, {"FontName", "Arial"}, {"FontSize", 14}},
-           on(&Isochore::Export_Action)},
+           On(&Isochore::Export_Action)},
           {Kind::Label, {{"Name", "filename1"}, {"Left", 130}, {"Top", 426}, {"Width", 120}, {"Height", 20},
                          {"InitialParent", "Rectangle1"}, {"TabIndex", 1}, {"FontName", "Arial"},
                          {"FontSize", 12}, {"TextColor", 0x000000}, {"Multiline", true}, {"Text", ""}}},
@@ -108,8 +108,8 @@ void Isochore::Event_Activate() {
   filename0()->setText(QString());
   filename1()->setText(QString());
   ListBox1()->DeleteAllRows();
-  ListBox1()->setHeading(0, QStringLiteral("Temperature (˚C)"));
-  ListBox1()->setHeading(1, QStringLiteral("Pressure (MPa)"));
+  ListBox1()->SetHeading(0, QStringLiteral("Temperature (˚C)"));
+  ListBox1()->SetHeading(1, QStringLiteral("Pressure (MPa)"));
 }
 
 void Isochore::calculate_Action() {
@@ -151,8 +151,8 @@ void Isochore::calculate_Action() {
       const double t = run.T();
       const double p = Globals::Span_Pressure(t, vm);
       table->AddRow(QStringLiteral(" "));
-      table->setCell(table->LastIndex(), 0, Gui::NumberText(t - Globals::CelsiusOffset));
-      table->setCell(table->LastIndex(), 1, IsochoreExport::ValueText(p));
+      table->SetCell(table->LastIndex(), 0, Gui::NumberText(t - Globals::CelsiusOffset));
+      table->SetCell(table->LastIndex(), 1, IsochoreExport::ValueText(p));
       Globals::Yield();
     }
   }

@@ -10,7 +10,7 @@ MathAnal::MathAnal() : BuiltWindow(Definition()) {}
 const Gui::WindowDef& MathAnal::Definition() {
   static const Gui::WindowDef def = ZeroFunctionTable::Definition(
       380, 260, "Zero function = p(v,T,x) - Pressure\rvariable molar volume", 250,
-      Gui::on(&MathAnal::calculate_Action));
+      Gui::On(&MathAnal::calculate_Action));
   return def;
 }
 
@@ -56,8 +56,8 @@ Gui::WindowDef Definition(int height, int minimumWidth, const char* labelText,
 
 void Reset(Gui::ListBox* table, const char* heading0) {
   table->DeleteAllRows();
-  table->setHeading(0, QString::fromLatin1(heading0));
-  table->setHeading(1, QStringLiteral("Zero-function"));
+  table->SetHeading(0, QString::fromLatin1(heading0));
+  table->SetHeading(1, QStringLiteral("Zero-function"));
 }
 
 void Append(Gui::ListBox* table, double start, int rows, double (*step)(double),
@@ -67,8 +67,8 @@ void Append(Gui::ListBox* table, double start, int rows, double (*step)(double),
     x = step(x);
     const double z = zero(x);  // reads the shared state afresh for every row
     table->AddRow(QStringLiteral(" "));
-    table->setCell(table->LastIndex(), 0, Gui::NumberText(x));
-    table->setCell(table->LastIndex(), 1, Gui::NumberText(z));
+    table->SetCell(table->LastIndex(), 0, Gui::NumberText(x));
+    table->SetCell(table->LastIndex(), 1, Gui::NumberText(z));
     Globals::Yield();
   }
 }

@@ -10,7 +10,7 @@ MathAnalT::MathAnalT() : BuiltWindow(Definition()) {}
 const Gui::WindowDef& MathAnalT::Definition() {
   static const Gui::WindowDef def = ZeroFunctionTable::Definition(
       330, 280, "Zero function = p(v,T,x) - Pressure\rvariable temperature", 200,
-      Gui::on(&MathAnalT::calculate_Action));
+      Gui::On(&MathAnalT::calculate_Action));
   return def;
 }
 

@@ -27,7 +27,7 @@ PressuresWindow::PressuresWindow() : BuiltWindow(Definition()) {}
 
 const Gui::WindowDef& PressuresWindow::Definition() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   static const Gui::WindowDef def{
       Layout::WindowList({"Pressures CO2", 470, 350, 470, 350, 470, 350}),
       {
@@ -50,16 +50,16 @@ const Gui::WindowDef& PressuresWindow::Definition() {
                              {"TabIndex", 5}, {"FontName", "Arial"}, {"FontSize", 16},
                              {"TextColor", 0x000000}, {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true},
                              {"Text", ""}},
-           on(&PressuresWindow::dataEntry_TextChange)},
+           On(&PressuresWindow::dataEntry_TextChange)},
           {Kind::TextField, {{"Name", "dataEntry1"}, {"Left", 155}, {"Top", 140}, {"Width", 120}, {"Height", 25},
                              {"TabIndex", 6}, {"FontName", "Arial"}, {"FontSize", 16},
                              {"TextColor", 0x000000}, {"BackgroundColor", 0xFFFFFF}, {"HasBorder", true},
                              {"Text", ""}},
-           on(&PressuresWindow::dataEntry1_TextChange)},
+           On(&PressuresWindow::dataEntry1_TextChange)},
           {Kind::PushButton, {{"Name", "calculate"}, {"Left", 30}, {"Top", 244}, {"Width", 105}, {"Height", 30},
                               {"TabIndex", 7}, {"Caption", "calculate"}, {"Default", true}, {"Cancel", false},
                               {"FontName", "Arial"}, {"FontSize", 18}},
-           on(&PressuresWindow::calculate_Action)},
+           On(&PressuresWindow::calculate_Action)},
           {Kind::Label, {{"Name", "StaticText2"}, {"Left", 285}, {"Top", 78}, {"Width", 75}, {"Height", 25},
                          {"TabIndex", 8}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "cm3/mol"}}},
@@ -72,19 +72,19 @@ const Gui::WindowDef& PressuresWindow::Definition() {
           {Kind::RadioButton, {{"Name", "Kelvin"}, {"Left", 373}, {"Top", 160}, {"Width", 75}, {"Height", 20},
                                {"InitialParent", "GroupBox1"}, {"TabIndex", 0}, {"Caption", " Kelvin"},
                                {"Value", true}, {"FontName", "Arial"}, {"FontSize", 12}},
-           on(&PressuresWindow::Kelvin_Action)},
+           On(&PressuresWindow::Kelvin_Action)},
           {Kind::RadioButton, {{"Name", "Celsius"}, {"Left", 373}, {"Top", 180}, {"Width", 75}, {"Height", 20},
                                {"InitialParent", "GroupBox1"}, {"TabIndex", 1}, {"Caption", " ˚Celsius"},
                                {"Value", false}, {"FontName", "Arial"}, {"FontSize", 12}},
-           on(&PressuresWindow::Celsius_Action)},
+           On(&PressuresWindow::Celsius_Action)},
           {Kind::PushButton, {{"Name", "PushButton1"}, {"Left", 305}, {"Top", 300}, {"Width", 140}, {"Height", 25},
                               {"TabIndex", 14}, {"Caption", "Isochore calculation"}, {"Default", false},
                               {"Cancel", false}, {"FontName", "Arial"}, {"FontSize", 12}},
-           on(&PressuresWindow::PushButton1_Action)},
+           On(&PressuresWindow::PushButton1_Action)},
           {Kind::PushButton, {{"Name", "Clear"}, {"Left", 399}, {"Top", 20}, {"Width", 50}, {"Height", 25},
                               {"TabIndex", 15}, {"Caption", "clear"}, {"Default", false}, {"Cancel", false},
                               {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true}},
-           on(&PressuresWindow::Clear_Action)},
+           On(&PressuresWindow::Clear_Action)},
           {Kind::Label, {{"Name", "DefPres"}, {"Left", 20}, {"Top", 20}, {"Width", 158}, {"Height", 25},
                          {"TabIndex", 16}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Definition Pressure:"}}},
@@ -113,7 +113,7 @@ const Gui::WindowDef& PressuresWindow::Definition() {
 }
 
 // An entry that is not a number stores 0, which counts as missing.
-void PressuresWindow::ReadTemperatureEntry() {
+void PressuresWindow::StoreTemperatureEntry() {
   Globals::TempKelvin = Gui::ReadTemperatureEntry(dataEntry1()->text(), Celsius()->isChecked(),
                                                   {kLowestTemperature, Globals::TriplePointTemperature,
                                                    kSaturationHintBelow})
@@ -132,7 +132,7 @@ void PressuresWindow::dataEntry_TextChange() {
 }
 
 void PressuresWindow::dataEntry1_TextChange() {
-  ReadTemperatureEntry();
+  StoreTemperatureEntry();
   if (Globals::TempKelvin < kSaturationHintBelow) {
     const double vapour = Globals::SaturationV(0, Globals::TempKelvin);
     const double liquid = Globals::SaturationV(1, Globals::TempKelvin);
@@ -148,7 +148,7 @@ void PressuresWindow::dataEntry1_TextChange() {
 }
 
 void PressuresWindow::calculate_Action() {
-  ReadTemperatureEntry();
+  StoreTemperatureEntry();
   Globals::MolarVol = Gui::TextNumber(dataEntry()->text());
   if (Globals::MolarVol <= 0 || Globals::TempKelvin <= 0) {
     warning()->setText(kWarning);
@@ -156,12 +156,12 @@ void PressuresWindow::calculate_Action() {
   }
   if (Globals::MolarVol >= kSmallestMolarVolume && Globals::TempKelvin >= kLowestTemperature) {
     Globals::PresMPa = Globals::Span_Pressure(Globals::TempKelvin, Globals::MolarVol);
-    Gui::setTextColor(Result(), Gui::Black);
-    Gui::setTextSize(Result(), 16);
+    Gui::SetTextColor(Result(), Gui::Black);
+    Gui::SetTextSize(Result(), 16);
     Result()->setText(Gui::NumberText(Globals::PresMPa));
   } else {
-    Gui::setTextColor(Result(), Gui::Red);
-    Gui::setTextSize(Result(), 14);
+    Gui::SetTextColor(Result(), Gui::Red);
+    Gui::SetTextSize(Result(), 14);
     Result()->setText(Gui::NoResultText());
   }
   warning()->setText(QString());

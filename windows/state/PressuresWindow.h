@@ -44,7 +44,7 @@ class PressuresWindow : public Gui::BuiltWindow {
   void Event_Activate() override;
 
  private:
-  void ReadTemperatureEntry();  // dataEntry1 into TempKelvin, in the chosen unit
+  void StoreTemperatureEntry();  // dataEntry1 into TempKelvin, in the chosen unit
   void ClearResult();           // empties Result and warning
 };
 

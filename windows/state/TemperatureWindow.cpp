@@ -21,7 +21,7 @@ TemperatureWindow::TemperatureWindow() : BuiltWindow(Definition()) {}
 
 const Gui::WindowDef& TemperatureWindow::Definition() {
   using Gui::Kind;
-  using Gui::on;
+  using Gui::On;
   static const Gui::WindowDef def{
       Layout::WindowList({"Temperatures CO2", 470, 600, 470, 600, 470, 600, 2, false}),
       {
@@ -33,7 +33,7 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
            {{"Name", "dataEntry"}, {"Left", 155}, {"Top", 80}, {"Width", 120}, {"Height", 25},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
             {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 1}},
-           on(&TemperatureWindow::dataEntry_TextChange)},
+           On(&TemperatureWindow::dataEntry_TextChange)},
           {Kind::Label,
            {{"Name", "StaticText1"}, {"Left", 285}, {"Top", 80}, {"Width", 80}, {"Height", 25},
             {"Text", "cm3/mol"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -42,7 +42,7 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
            {{"Name", "dataEntry1"}, {"Left", 155}, {"Top", 135}, {"Width", 120}, {"Height", 25},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
             {"HasBorder", true}, {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 5}},
-           on(&TemperatureWindow::dataEntry1_TextChange)},
+           On(&TemperatureWindow::dataEntry1_TextChange)},
           {Kind::Label,
            {{"Name", "StaticText3"}, {"Left", 285}, {"Top", 135}, {"Width", 80}, {"Height", 25},
             {"Text", "MPa"}, {"FontName", "Arial"}, {"FontSize", 16}, {"TextColor", 0x000000},
@@ -67,17 +67,17 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
            {{"Name", "Kelvin"}, {"InitialParent", "GroupBox1"}, {"Left", 372}, {"Top", 542},
             {"Width", 70}, {"Height", 20}, {"Caption", " Kelvin"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", true}, {"TabIndex", 0}},
-           on(&TemperatureWindow::Kelvin_Action)},
+           On(&TemperatureWindow::Kelvin_Action)},
           {Kind::RadioButton,
            {{"Name", "Celsius"}, {"InitialParent", "GroupBox1"}, {"Left", 372}, {"Top", 563},
             {"Width", 72}, {"Height", 20}, {"Caption", " ˚Celsius"}, {"FontName", "Arial"},
             {"FontSize", 12}, {"Value", false}, {"TabIndex", 1}},
-           on(&TemperatureWindow::Celsius_Action)},
+           On(&TemperatureWindow::Celsius_Action)},
           {Kind::PushButton,
            {{"Name", "Clear"}, {"Left", 395}, {"Top", 190}, {"Width", 50}, {"Height", 25},
             {"Caption", "clear"}, {"FontName", "Arial"}, {"FontSize", 14}, {"Italic", true},
             {"Default", false}, {"Cancel", false}, {"TabIndex", 13}},
-           on(&TemperatureWindow::Clear_Action)},
+           On(&TemperatureWindow::Clear_Action)},
           {Kind::Label,
            {{"Name", "DefTemp"}, {"Left", 20}, {"Top", 20}, {"Width", 200}, {"Height", 25},
             {"Text", "Definition Temperature:"}, {"FontName", "Arial"}, {"FontSize", 16},
@@ -106,12 +106,12 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
            {{"Name", "Choice0"}, {"InitialParent", "GroupBox2"}, {"Left", 60}, {"Top", 312},
             {"Width", 118}, {"Height", 20}, {"Caption", " automatic"}, {"FontName", "Arial"},
             {"FontSize", 14}, {"Italic", true}, {"Value", false}, {"TabIndex", 1}},
-           on(&TemperatureWindow::Choice0_Action)},
+           On(&TemperatureWindow::Choice0_Action)},
           {Kind::RadioButton,
            {{"Name", "Choice1"}, {"InitialParent", "GroupBox2"}, {"Left", 60}, {"Top", 335},
             {"Width", 85}, {"Height", 20}, {"Caption", " manual"}, {"FontName", "Arial"},
             {"FontSize", 14}, {"Italic", true}, {"Value", false}, {"TabIndex", 3}},
-           on(&TemperatureWindow::Choice1_Action)},
+           On(&TemperatureWindow::Choice1_Action)},
           {Kind::Label,
            {{"Name", "MolarVolume1"}, {"InitialParent", "GroupBox2"}, {"Left", 100}, {"Top", 365},
             {"Width", 100}, {"Height", 20}, {"Text", "Temperature"}, {"FontName", "Arial"},
@@ -121,7 +121,7 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
             {"Width", 100}, {"Height", 20}, {"Text", ""}, {"FontName", "Arial"},
             {"FontSize", 14}, {"TextColor", 0x000000}, {"HasBorder", true},
             {"BackgroundColor", 0xFFFFFF}, {"TabIndex", 6}},
-           on(&TemperatureWindow::dataEntryT_TextChange)},
+           On(&TemperatureWindow::dataEntryT_TextChange)},
           {Kind::Label,
            {{"Name", "StaticText7"}, {"InitialParent", "GroupBox2"}, {"Left", 320}, {"Top", 365},
             {"Width", 75}, {"Height", 20}, {"Text", "Kelvin"}, {"FontName", "Arial"},
@@ -131,12 +131,12 @@ const Gui::WindowDef& TemperatureWindow::Definition() {
             {"Width", 140}, {"Height", 20}, {"Caption", "Mathematical Analysis"},
             {"FontName", "Arial"}, {"FontSize", 12}, {"Italic", true}, {"Default", false},
             {"Cancel", false}, {"TabIndex", 8}},
-           on(&TemperatureWindow::Analysis_Action)},
+           On(&TemperatureWindow::Analysis_Action)},
           {Kind::PushButton,
            {{"Name", "calculate"}, {"Left", 30}, {"Top", 460}, {"Width", 105}, {"Height", 30},
             {"Caption", "calculate"}, {"FontName", "Arial"}, {"FontSize", 18}, {"Default", true},
             {"Cancel", false}, {"TabIndex", 19}},
-           on(&TemperatureWindow::calculate_Action)},
+           On(&TemperatureWindow::calculate_Action)},
           {Kind::Label,
            {{"Name", "warning"}, {"Left", 155}, {"Top", 455}, {"Width", 270}, {"Height", 40},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 12}, {"TextColor", 0xFF0000},
@@ -209,7 +209,7 @@ void TemperatureWindow::dataEntry1_TextChange() {
 // TempKelvin in full, not from its seven digits. Any other text (TempKelvin may
 // since hold a temperature of other entries or of another window) is converted
 // as it stands.
-void TemperatureWindow::ShowResultIn(bool celsius) {
+void TemperatureWindow::ShowInUnit(bool celsius) {
   const bool shownInCelsius = StaticText4()->text() != kKelvin;
   const QString shown = Result()->text();
   if (!shown.isEmpty() && shownInCelsius != celsius) {
@@ -222,9 +222,9 @@ void TemperatureWindow::ShowResultIn(bool celsius) {
   StaticText4()->setText(celsius ? kCelsius : kKelvin);
 }
 
-void TemperatureWindow::Kelvin_Action() { ShowResultIn(false); }
+void TemperatureWindow::Kelvin_Action() { ShowInUnit(false); }
 
-void TemperatureWindow::Celsius_Action() { ShowResultIn(true); }
+void TemperatureWindow::Celsius_Action() { ShowInUnit(true); }
 
 // Keeps the start temperature in dataEntryT and the shared state.
 void TemperatureWindow::Clear_Action() {

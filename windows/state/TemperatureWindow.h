@@ -60,7 +60,7 @@ class TemperatureWindow : public Gui::BuiltWindow {
   static double SaturationStart(double ts, double molarVolume);
 
  private:
-  void ShowResultIn(bool celsius);
+  void ShowInUnit(bool celsius);
 };
 
 namespace Windows {
