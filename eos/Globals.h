@@ -59,8 +59,15 @@ double Span_Sound(double T, double Vm);                    // m/s
 double Span_JouleThomson(double T, double Vm);             // K/MPa
 
 // ---- Inversions of the equation of state (0 when the search fails) --------------
-// A root is a point where the pressure misses p by at most 1e-9 (|p| + R T / Vm).
+// A molar-volume root is a point where the pressure misses p by at most
+// 1e-9 (|p| + R T / Vm).
 double Span_Volume(double T, double p, double Vstart);       // cm3/mol
+// A temperature root is a point where the pressure misses p by at most
+// 1e-9 (|p| + R T / Vm), or, only where the search finds no such point, a
+// point T > 0 at which the search's step test holds and p - Span_Pressure is
+// finite at T (1 - 1e-12) and T (1 + 1e-12) and changes sign between them, so
+// that the exact root lies within 1e-12 T (a steep isochore, dP/dT of
+// thousands of MPa/K, cannot meet the pressure bound in double precision).
 double Span_Temperature(double p, double Vm, double Tstart); // K
 
 // Start of a molar-volume search at (T, p), which decides the root found.

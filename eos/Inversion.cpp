@@ -18,6 +18,21 @@ bool MeetsPressure(double p, double T, double Vm, double residual) {
   return std::fabs(residual) <= PressureResidualBound * (std::fabs(p) + GasConstant * T / Vm);
 }
 
+// Half width of the interval around a temperature within which a sign change
+// of the pressure residual proves a root: the step tolerance of the search.
+constexpr double TemperatureBracketWidth = SecantTolerance;
+
+// Whether f is finite at x (1 -/+ width) and changes sign between them (or is
+// 0 at one of them): f continuous there has a root within that interval.
+template <typename F>
+bool BracketsRoot(const F& f, double x, double width) {
+  if (!(x > 0)) return false;
+  const double below = f(x - width * x);
+  const double above = f(x + width * x);
+  if (!std::isfinite(below) || !std::isfinite(above)) return false;
+  return (below <= 0 && above >= 0) || (below >= 0 && above <= 0);
+}
+
 }  // namespace
 
 double Span_Volume(double T, double p, double Vstart) {
@@ -27,11 +42,27 @@ double Span_Volume(double T, double p, double Vstart) {
       [T, p](double Vm, double residual) { return MeetsPressure(p, T, Vm, residual); });
 }
 
+// Where the pressure rises steeply along the isochore (inside the two-phase
+// dome, or far below the triple point where the equation is extrapolated),
+// the step test holds at a point whose residual, about dP/dT T 1e-12, lies
+// above the pressure bound, and every fresh start stops there again. Only
+// where the search with the pressure bound alone ends without a root, it runs
+// once more from the same start and takes such a point too when p - P changes
+// sign within its step tolerance: P is continuous in T > 0, so a root lies
+// within 1e-12 T of it. Every root the first search finds stays as it is.
 double Span_Temperature(double p, double Vm, double Tstart) {
-  return HalfStepSecant(
-      SecantVariant::Temperature, [p, Vm](double T) { return p - Span_Pressure(T, Vm); },
-      Tstart, Tstart + 0.1,
-      [p, Vm](double T, double residual) { return MeetsPressure(p, T, Vm, residual); });
+  const auto f = [p, Vm](double T) { return p - Span_Pressure(T, Vm); };
+  const auto meetsPressure = [p, Vm](double T, double residual) {
+    return MeetsPressure(p, T, Vm, residual);
+  };
+  const double T = HalfStepSecant(SecantVariant::Temperature, f, Tstart, Tstart + 0.1,
+                                  meetsPressure);
+  if (T != 0) return T;
+  return HalfStepSecant(SecantVariant::Temperature, f, Tstart, Tstart + 0.1,
+                        [&f, &meetsPressure](double at, double residual) {
+                          return meetsPressure(at, residual) ||
+                                 BracketsRoot(f, at, TemperatureBracketWidth);
+                        });
 }
 
 double VolumeSearchStart(double T, double p, double offset, SupercriticalStart supercritical) {

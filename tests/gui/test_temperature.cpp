@@ -316,6 +316,30 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
     QCOMPARE(w->warning()->text(), QString("Change first approach"));
   }
 
+  // Along a steep isochore the window shows the root the search brackets
+  // (each of these read "Change first approach" while the pressure bound
+  // alone decided); the former false roots still find nothing.
+  void steepIsochoreFromAManualStart_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QString>("manual");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("two-phase dome") << "89.454586" << "0.1" << "200" << "240.9277";
+    QTest::newRow("far below the triple point") << "20" << "0.8" << "216.592" << "15.02383";
+    QTest::newRow("dense liquid") << "20.874582" << "7.35" << "273.15" << "20.34237";
+    QTest::newRow("false root at 160.64 K") << "60" << "1" << "220" << "";
+    QTest::newRow("false root at 115.06 K") << "1000" << "1" << "250" << "";
+  }
+  void steepIsochoreFromAManualStart() {
+    QFETCH(QString, volume);
+    QFETCH(QString, pressure);
+    QFETCH(QString, manual);
+    QFETCH(QString, shown);
+    TemperatureWindow* w = calculate(volume, pressure, Manual, manual);
+    QCOMPARE(w->Result()->text(), shown);
+    QCOMPARE(w->warning()->text(), shown.isEmpty() ? QString("Change first approach") : QString());
+  }
+
   void resultInCelsius() {
     TemperatureWindow* w = open();
     w->Celsius()->click();
