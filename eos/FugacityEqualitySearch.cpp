@@ -1,6 +1,7 @@
 #include "eos/FugacityEqualitySearch.h"
 
 #include <cmath>
+#include <limits>
 
 #include "eos/Globals.h"
 

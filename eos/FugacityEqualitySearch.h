@@ -7,18 +7,17 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 
 namespace Globals {
 
 // One evaluation of the function to zero: its value, whether both phases
 // exist at the point evaluated, and the largest |value| that counts as a
 // root there. A value of 0 alone cannot tell a root from a missing phase; the
-// flag can.
+// flag can. A function that sets no bound accepts nothing but an exact 0.
 struct PhaseValue {
   double value = 0;
   bool bothPhases = false;
-  double rootBound = std::numeric_limits<double>::infinity();
+  double rootBound = 0;
 };
 using PhaseFunction = std::function<PhaseValue(double)>;
 

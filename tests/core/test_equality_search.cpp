@@ -45,14 +45,21 @@ SearchRun RunSearch(Form form, const PhaseFunction& f, const EqualitySearchStart
   return run;
 }
 
+// The root bound of the made-up functions that converge: a PhaseValue that
+// sets none accepts only an exact 0.
+constexpr double kMadeUpRootBound = 1e-9;
+
 // A made-up function whose phases always exist.
 PhaseFunction BothPhases(std::function<double(double)> f) {
-  return [f](double x) { return PhaseValue{f(x), true}; };
+  return [f](double x) { return PhaseValue{f(x), true, kMadeUpRootBound}; };
 }
 
 EqualitySearchStart StartOn(const PhaseFunction& f, double x0, double x1) {
   return {x0, f(x0).value, x1, f(x1).value};
 }
+
+// Phases found and no root bound set.
+const PhaseFunction kNoBound = [](double x) { return PhaseValue{x * x - 2, true}; };
 
 constexpr double kThird = 1.0 / 3;
 const PhaseFunction kLinear = BothPhases([](double x) { return 3 * x - 1; });  // root 1/3
@@ -117,7 +124,7 @@ PhaseFunction ZeroOnThirdCall(bool bothPhases) {
   auto calls = std::make_shared<int>(0);
   return [calls, bothPhases](double x) {
     if (++*calls == 3) return PhaseValue{0, bothPhases};
-    return PhaseValue{x * x - 10, true};
+    return PhaseValue{x * x - 10, true, kMadeUpRootBound};
   };
 }
 
@@ -177,8 +184,13 @@ std::vector<Case> Cases() {
       // A step test met at a jump of f, far from 0: no root; the fresh
       // points lead back to the jump until the passes run out.
       {"JumpIsNoRoot", Form::Full,
-       [](double x) { return PhaseValue{x < 0.5 ? -1.0 : 1.0, true, 1e-9}; },
+       [](double x) { return PhaseValue{x < 0.5 ? -1.0 : 1.0, true, kMadeUpRootBound}; },
        {1, 1, 0.2, -1}, INFINITY, false, nan, EqualitySearchLastPass, true, kUnchecked},
+      // A function that sets no root bound accepts only an exact 0: x^2 - 2
+      // is 0 at no double, so the search converges without a root and runs
+      // out of passes.
+      {"NoRootBoundAcceptsOnlyAnExactZero", Form::Half, kNoBound, StartOn(kNoBound, 1, 2),
+       INFINITY, false, nan, EqualitySearchLastPass, true, kUnchecked},
       // (0 - 1e290) * f1 / (f1 - f0) with f1 - f0 one ulp of f1: a step near -4.5e305.
       {"StepBeyondTheLimit", Form::Full, kLinear, {0, 1, 1e290, 1 + 0x1p-52}, INFINITY, false,
        nan, 0},
