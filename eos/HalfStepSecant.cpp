@@ -12,6 +12,15 @@ bool ChoosesByMagnitude(SecantVariant variant) {
   return variant == SecantVariant::Volume || variant == SecantVariant::Temperature;
 }
 
+// The range guard of the bounded searches for a point `to` reached from
+// `from`: beyond a limit of the saturation curve it moves to the midpoint
+// between `from` and that limit.
+double InsideTheCurve(double from, double to) {
+  if (to <= TriplePointTemperature) to = (from + TriplePointTemperature) / 2;
+  if (to >= CriticalTemperature) to = (from + CriticalTemperature) / 2;
+  return to;
+}
+
 }  // namespace
 
 double HalfStepSecant(SecantVariant variant, const std::function<double(double)>& f,
@@ -63,8 +72,7 @@ double HalfStepSecant(SecantVariant variant, const std::function<double(double)>
     // Range guard: a point beyond a limit moves to the midpoint between the
     // point the step was taken from and that limit.
     if (bounded) {
-      if (x <= TriplePointTemperature) x = (x - s + TriplePointTemperature) / 2;
-      if (x >= CriticalTemperature) x = (x - s + CriticalTemperature) / 2;
+      x = InsideTheCurve(x - s, x);
     } else if (x <= 0) {
       x = (x - s) / 2;
     }
@@ -75,8 +83,9 @@ double HalfStepSecant(SecantVariant variant, const std::function<double(double)>
     if (!(std::fabs(s) <= SecantStepLimit)) return 0;
     if (std::fabs(s / x) < SecantTolerance || fx == 0) {
       if (!isRoot || isRoot(x, fx)) return x;
-      // Not a root: start afresh from this point, as from the first start.
-      const double fresh = x + (x2 - x1);
+      // Not a root: start afresh from this point, as from the first start,
+      // the fresh point kept inside the range of a bounded search.
+      const double fresh = bounded ? InsideTheCurve(x, x + (x2 - x1)) : x + (x2 - x1);
       begin(x, fx, fresh, f(fresh));
     }
   }
