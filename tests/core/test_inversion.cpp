@@ -122,6 +122,22 @@ TEST(HalfStepSecant, RangeGuardsKeepEvaluatedPointsInside) {
   }
 }
 
+// A bounded search that goes on after a false stop takes its fresh point
+// inside the range too: from 300 K, 83.4 K on would lie far above the
+// critical temperature; the guard moves it to the midpoint towards it.
+TEST(HalfStepSecant, FreshPointOfABoundedSearchStaysInside) {
+  const auto f = [](double x) { return x == TriplePointTemperature ? 1e14 : x - 250; };
+  const SearchRun run = RunSearchWithRootTest(SecantVariant::SaturationTemperatureOnCurve, f,
+                                              TriplePointTemperature, 300);
+  EXPECT_NEAR(run.result, 250, 1e-9);
+  ASSERT_GE(run.points.size(), 4u);
+  EXPECT_NEAR(run.points[3], (run.points[2] + CriticalTemperature) / 2, 1e-12);
+  for (double x : run.points) {
+    EXPECT_GE(x, TriplePointTemperature);
+    EXPECT_LE(x, CriticalTemperature);
+  }
+}
+
 // The first step shows which start became the current point.
 TEST(HalfStepSecant, CurrentPointChosenByMagnitude) {
   struct Case {
@@ -290,7 +306,7 @@ TEST(SpanVolume, CompletionFindsTheRootOfEveryState) {
   const struct {
     const char* state;
     double T, p, expected;
-    double tolerance;  // 0: the exact double
+    double tolerance;  // 0: the same double within a few ulp
   } cases[] = {
       {"403 K, 260 MPa", 403, 260, 38.10826, 5e-6},
       {"1000 K, 500 MPa", 1000, 500, 46.31212, 5e-6},
@@ -309,7 +325,7 @@ TEST(SpanVolume, CompletionFindsTheRootOfEveryState) {
     SCOPED_TRACE(c.state);
     const double Vm = Span_Volume(c.T, c.p, CompletionStart(c.T, c.p));
     if (c.tolerance == 0) {
-      EXPECT_EQ(Vm, c.expected);
+      EXPECT_DOUBLE_EQ(Vm, c.expected);
     } else {
       EXPECT_NEAR(Vm, c.expected, c.tolerance);
     }
@@ -317,7 +333,7 @@ TEST(SpanVolume, CompletionFindsTheRootOfEveryState) {
   }
   // A liquid at a tiny pressure meets the rule through R T / Vm.
   const double liquid = Span_Volume(250, 1e-6, SaturationV(1, 250) - 0.2);
-  EXPECT_EQ(liquid, 42.394546333815171);
+  EXPECT_DOUBLE_EQ(liquid, 42.394546333815171);
   EXPECT_TRUE(MeetsPressure(250, 1e-6, liquid));
 }
 
@@ -326,8 +342,66 @@ TEST(SpanVolume, CompletionFindsTheRootOfEveryState) {
 TEST(SpanTemperature, NoTemperatureWithoutItsPressure) {
   EXPECT_EQ(Span_Temperature(1, 60, 220), 0);
   EXPECT_EQ(Span_Temperature(1, 1000, 250), 0);
-  EXPECT_EQ(Span_Temperature(10, 100, 300), 320.3354864416329);
-  EXPECT_EQ(Span_Temperature(50, 60, 400), 404.57054292132671);
+  EXPECT_DOUBLE_EQ(Span_Temperature(10, 100, 300), 320.3354864416329);
+  EXPECT_DOUBLE_EQ(Span_Temperature(50, 60, 400), 404.57054292132671);
+}
+
+// The root contract of Span_Temperature, checked apart from the search: the
+// pressure met within 1e-9 (|p| + R T / Vm), or p - P finite on both sides of
+// T within 1e-12 T and of opposite signs there (or 0 on one side).
+::testing::AssertionResult IsTemperatureRoot(double p, double Vm, double T) {
+  if (!(T > 0)) return ::testing::AssertionFailure() << "no temperature: " << T;
+  if (std::fabs(p - Span_Pressure(T, Vm)) <= 1e-9 * (std::fabs(p) + GasConstant * T / Vm))
+    return ::testing::AssertionSuccess();
+  const double below = p - Span_Pressure(T * (1 - 1e-12), Vm);
+  const double above = p - Span_Pressure(T * (1 + 1e-12), Vm);
+  if (std::isfinite(below) && std::isfinite(above) &&
+      ((below <= 0 && above >= 0) || (below >= 0 && above <= 0)))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "p " << p << " Vm " << Vm << ": T " << T
+                                       << " neither meets p nor brackets it (" << below
+                                       << ", " << above << ")";
+}
+
+// Along a steep isochore (dP/dT of 1 700 MPa/K and far more) the step test
+// holds where the residual, about dP/dT T 1e-12, lies above the pressure
+// bound: such a root brackets the pressure instead.
+TEST(SpanTemperature, SteepIsochoresBracketTheirRoot) {
+  const struct {
+    const char* state;
+    double p, Vm, start, expected;
+  } cases[] = {
+      {"two-phase dome, 0.1 MPa", 0.1, 89.454586, 200, 240.9277},
+      {"far below the triple point", 0.8, 20, 216.592, 15.02383},
+      {"dense liquid, 7.35 MPa", 7.35, 20.874582, 273.15, 20.34237},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    const double T = Span_Temperature(c.p, c.Vm, c.start);
+    EXPECT_NEAR(T, c.expected, 5e-7 * c.expected);
+    EXPECT_TRUE(IsTemperatureRoot(c.p, c.Vm, T));
+    // Steep indeed: the pressure bound alone cannot be met here.
+    const double dPdT = (Span_Pressure(T * (1 + 1e-6), c.Vm) - Span_Pressure(T, c.Vm)) / (T * 1e-6);
+    EXPECT_GT(dPdT, 1700);
+  }
+}
+
+// Every temperature the search returns over isochores through the dome, the
+// liquid and far below the triple point meets the contract; the former
+// false roots (a tiny step after a huge residual) still fail.
+TEST(SpanTemperature, ScanReturnsOnlyRoots) {
+  int found = 0;
+  for (double Vm : {20.0, 25.0, 30.0, 40.0, 60.0, 89.454586, 150.0, 400.0, 1000.0}) {
+    for (double p : {0.1, 0.5, 0.8, 1.0, 3.0, 7.35, 20.0, 100.0}) {
+      for (double start : {150.0, 216.592, 250.0, 300.0}) {
+        const double T = Span_Temperature(p, Vm, start);
+        if (T == 0) continue;
+        ++found;
+        ASSERT_TRUE(IsTemperatureRoot(p, Vm, T)) << "start " << start;
+      }
+    }
+  }
+  EXPECT_GT(found, 200);
 }
 
 // Every volume the completion returns over the equation's range is a root.

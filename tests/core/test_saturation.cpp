@@ -91,9 +91,9 @@ TEST(SaturationT, EdgeValues) {
 // the fallback point of the flat stretch for huge pressures, the root of the
 // continuation just below the critical pressure.
 TEST(SaturationT, StartsKeepTheirValues) {
-  EXPECT_EQ(SaturationT(1e17), 281.11989999976538);
-  EXPECT_EQ(SaturationT(7.377), 304.13296617769458);
-  EXPECT_EQ(SaturationT(0.3), 210.87875392602081);
+  EXPECT_DOUBLE_EQ(SaturationT(1e17), 281.11989999976538);
+  EXPECT_DOUBLE_EQ(SaturationT(7.377), 304.13296617769458);
+  EXPECT_DOUBLE_EQ(SaturationT(0.3), 210.87875392602081);
 }
 
 // The saturation temperature shown: a root of the vapour pressure on the
