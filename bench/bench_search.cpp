@@ -25,6 +25,14 @@ BENCHMARK_CAPTURE(BM_Call, Volume_vapour_250K_1.785MPa, &Span_Volume, 250.0, 1.7
                   SaturationV(0, 250) + 10);
 BENCHMARK_CAPTURE(BM_Call, Volume_350K_10MPa, &Span_Volume, 350.0, 10.0, 100.0);
 BENCHMARK_CAPTURE(BM_Call, Temperature_10MPa_100cm3, &Span_Temperature, 10.0, 100.0, 300.0);
+// A steep isochore in the two-phase dome: the search with the pressure bound
+// runs out of passes, the second one brackets the root.
+BENCHMARK_CAPTURE(BM_Call, Temperature_dome_0.1MPa_89cm3, &Span_Temperature, 0.1, 89.454586,
+                  200.0)
+    ->Unit(benchmark::kMillisecond);
+// No root from this start: both searches run all their passes.
+BENCHMARK_CAPTURE(BM_Call, Temperature_none_1MPa_60cm3, &Span_Temperature, 1.0, 60.0, 220.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Call, SaturationT_3MPa, &SaturationT, 3.0);
 BENCHMARK_CAPTURE(BM_Call, SaturationTV_1000cm3, &SaturationTV, 1000.0);
 
