@@ -55,5 +55,15 @@ BENCHMARK_CAPTURE(BM_HalfStepPressureSearch, 250K, 250.0)->Unit(benchmark::kMill
 // half-step search finds no liquid and fails.
 BENCHMARK_CAPTURE(BM_HalfStepPressureSearch, 216.6K, 216.6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HalfStepPressureSearch, 303.6K, 303.6)->Unit(benchmark::kMillisecond);
+// The slowest presses found. Just above SaturationP(216.592) the second start
+// lies below the triple point, where Function_LV finds no phase, and the
+// search halves back towards it many times before it says "no solution".
+BENCHMARK_CAPTURE(BM_TemperatureSearch, 0.5179628MPa, 0.5179628)->Unit(benchmark::kMillisecond);
+// Within 0.0003 K of the critical temperature and just below the critical
+// pressure, where most liquid searches of Function_LV run out of passes.
+BENCHMARK_CAPTURE(BM_PressureSearch, 304.12793K, 304.12793)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HalfStepPressureSearch, 304.12793K, 304.12793)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TemperatureSearch, 7.377012MPa, 7.377012)->Unit(benchmark::kMillisecond);
 
 }  // namespace

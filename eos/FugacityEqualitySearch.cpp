@@ -131,7 +131,7 @@ EqualitySearchStart PressureSearchStart(double T) {
 }
 
 EqualitySearchStart TemperatureSearchStart(double p) {
-  const double T0 = SaturationT(p);
+  const double T0 = SaturationTOnCurve(p);
   return StartFrom(FunctionLVOfTemperature(p), T0, T0 - TemperatureStartOffset);
 }
 

@@ -44,7 +44,12 @@ struct EqualitySearchStart {
 // SaturationP(T) and 0.999 times it, each evaluated by Function_LV.
 EqualitySearchStart PressureSearchStart(double T);
 // Start points of the search for a temperature at the pressure p:
-// SaturationT(p) and 0.01 K below it, each evaluated by Function_LV.
+// SaturationTOnCurve(p) and 0.01 K below it, each evaluated by Function_LV.
+// Where SaturationT(p) lies on the curve that is SaturationT(p) to the last
+// bit; just below the critical pressure it is the root on the curve, not the
+// one of the continuation above the critical temperature. Where the curve has
+// no root (below SaturationP(216.592) and above the critical pressure) it is
+// 0, where no phase exists: the search then fails at once.
 EqualitySearchStart TemperatureSearchStart(double p);
 
 constexpr double PressureStartFactor = 0.999;

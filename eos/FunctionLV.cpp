@@ -21,6 +21,14 @@ double RecordPhase(int element, bool found, double T, double p, double Vm) {
 
 double Function_LV(double T, double p) {
   if (!(T > 0 && p > 0)) return 0;
+  // Below the triple point the saturation correlations give no start volume
+  // (SaturationV is 0) and the searches from what is left find no phase: both
+  // elements get 0 at once, as after the searches.
+  if (!(T >= TriplePointTemperature)) {
+    RecordPhase(0, false, T, p, 0);
+    RecordPhase(1, false, T, p, 0);
+    return 0;
+  }
 
   // Liquid: start just below the saturated liquid volume and move the start
   // down while the root found is vapour-like.

@@ -39,10 +39,10 @@ static_assert(kPhi == 0 && kPhiT == 1 && kPhiTT == 2 && kPhiD == 3 && kPhiDD == 
               "Span_Residual's selectors: 0 value, 1 d/dtau, 2 d2/dtau2, 3 d/ddelta, "
               "4 d2/ddelta2, 5 d2/ddelta dtau");
 
-// The highest derivative of the one-variable factors in delta and in tau that
-// a quantity needs; derivatives above it are left 0, the others computed as
-// always, so every quantity keeps its value to the last bit while a pressure
-// (d/ddelta only) skips most powers.
+// The highest derivative in delta and in tau that a quantity needs; the
+// factors leave derivatives above it 0 and compute the others as always, so
+// every quantity keeps its value to the last bit while a pressure (d/ddelta
+// only) skips most powers.
 struct Orders {
   int delta, tau;
 };
@@ -58,20 +58,104 @@ Orders OrdersOf(std::int64_t selector) {
   }
 }
 
+// The powers of one base, each exponent evaluated once: the terms share most
+// of their exponents, and std::pow of the same base and exponent gives the
+// same value, so every term keeps its value to the last bit. Whole exponents
+// in [kLowestSlot, kHighestSlot] have a slot each, the few others a short list.
+class Powers {
+ public:
+  explicit Powers(double base = 0) { Reset(base); }
+
+  void Reset(double base) {
+    base_ = base;
+    for (bool& known : known_) known = false;
+    others_ = 0;
+  }
+  double Base() const { return base_; }
+
+  double operator()(double exponent) {
+    if (exponent >= kLowestSlot && exponent <= kHighestSlot) {
+      const int slot = static_cast<int>(exponent);
+      if (slot == exponent) {
+        const int i = slot - kLowestSlot;
+        if (!known_[i]) {
+          value_[i] = std::pow(base_, exponent);
+          known_[i] = true;
+        }
+        return value_[i];
+      }
+    }
+    for (int i = 0; i < others_; ++i)
+      if (otherExponent_[i] == exponent) return otherValue_[i];
+    const double value = std::pow(base_, exponent);
+    if (others_ < kOtherSlots) {
+      otherExponent_[others_] = exponent;
+      otherValue_[others_] = value;
+      ++others_;
+    }
+    return value;
+  }
+
+ private:
+  static constexpr int kLowestSlot = -2;
+  static constexpr int kHighestSlot = 30;
+  static constexpr int kSlots = kHighestSlot - kLowestSlot + 1;
+  static constexpr int kOtherSlots = 16;
+
+  double base_ = 0;
+  bool known_[kSlots] = {};
+  double value_[kSlots] = {};
+  int others_ = 0;
+  double otherExponent_[kOtherSlots] = {};
+  double otherValue_[kOtherSlots] = {};
+};
+
+// The powers of tau, kept from one call to the next for the same tau: a root
+// search in the molar volume evaluates one temperature many times.
+Powers& TauPowers(double tau) {
+  thread_local Powers powers;
+  if (powers.Base() != tau) powers.Reset(tau);
+  return powers;
+}
+
+// exp(-delta^c) of the exponential terms, once per exponent c.
+class NegativeExponentials {
+ public:
+  explicit NegativeExponentials(Powers& delta) : delta_(delta) {}
+
+  double operator()(double c) {
+    for (int i = 0; i < count_; ++i)
+      if (exponent_[i] == c) return value_[i];
+    const double value = std::exp(-delta_(c));
+    if (count_ < kSlots) {
+      exponent_[count_] = c;
+      value_[count_] = value;
+      ++count_;
+    }
+    return value;
+  }
+
+ private:
+  static constexpr int kSlots = 8;
+  Powers& delta_;
+  int count_ = 0;
+  double exponent_[kSlots] = {};
+  double value_[kSlots] = {};
+};
+
 // x^k with its derivatives k x^(k-1) and k (k-1) x^(k-2), up to `order`.
-Factor1 PowerFactor(double x, double k, int order) {
-  return {std::pow(x, k), order >= 1 ? k * std::pow(x, k - 1) : 0,
-          order >= 2 ? k * (k - 1) * std::pow(x, k - 2) : 0};
+Factor1 PowerFactor(Powers& x, double k, int order) {
+  return {x(k), order >= 1 ? k * x(k - 1) : 0, order >= 2 ? k * (k - 1) * x(k - 2) : 0};
 }
 
 // delta^d exp(-delta^c) with its derivatives in delta, up to `order`.
-Factor1 ExponentialFactor(double delta, double d, double c, int order) {
-  const double e = std::exp(-std::pow(delta, c));
-  return {std::pow(delta, d) * e,
-          order >= 1 ? (d * std::pow(delta, d - 1) - c * std::pow(delta, c + d - 1)) * e : 0,
-          order >= 2 ? (d * (d - 1) * std::pow(delta, d - 2) -
-                        c * (c + 2 * d - 1) * std::pow(delta, c + d - 2) +
-                        c * c * std::pow(delta, 2 * c + d - 2)) *
+Factor1 ExponentialFactor(Powers& delta, NegativeExponentials& exponentials, double d, double c,
+                          int order) {
+  const double e = exponentials(c);
+  return {delta(d) * e,
+          order >= 1 ? (d * delta(d - 1) - c * delta(c + d - 1)) * e : 0,
+          order >= 2 ? (d * (d - 1) * delta(d - 2) - c * (c + 2 * d - 1) * delta(c + d - 2) +
+                        c * c * delta(2 * c + d - 2)) *
                            e
                      : 0};
 }
@@ -97,34 +181,40 @@ double DeltaPowerTimes(double deltaPower, double factor) {
 
 // Delta^b psi of a non-analytic term, written with x = |delta - 1| so that
 // every power of x has a positive exponent and nothing divides by delta - 1.
-Factor2 NonAnalyticFactor(int k, double tau, double delta) {
+// `xPowers` holds the powers of x, which the three terms share. Derivatives
+// above the orders are left 0; the others are computed as always.
+Factor2 NonAnalyticFactor(int k, double tau, double delta, const Orders& o, Powers& xPowers) {
   const double a = rc::a[k], b = rc::b[k], A = rc::A[k], B = rc::B[k], C = rc::C[k], D = rc::D[k];
   const double q = 1 / rc::betaNA[k];
   const double dm1 = delta - 1;
   const double tm1 = tau - 1;
-  const double x = std::fabs(dm1);
   const double s = dm1 > 0 ? 1.0 : (dm1 < 0 ? -1.0 : 0.0);
+  const bool byDelta = o.delta >= 1, byDelta2 = o.delta >= 2;
+  const bool byTau = o.tau >= 1, byTau2 = o.tau >= 2, mixed = byDelta && byTau;
 
-  const double theta = (1 - tau) + A * std::pow(x, q);
-  const double thetaD = A * q * s * std::pow(x, q - 1);
-  const double thetaDD = A * q * (q - 1) * std::pow(x, q - 2);
+  const double theta = (1 - tau) + A * xPowers(q);
+  const double thetaD = byDelta ? A * q * s * xPowers(q - 1) : 0;
+  const double thetaDD = byDelta2 ? A * q * (q - 1) * xPowers(q - 2) : 0;
 
-  const double dist = theta * theta + B * std::pow(x, 2 * a);
-  const double distD = 2 * theta * thetaD + 2 * a * B * s * std::pow(x, 2 * a - 1);
-  const double distDD =
-      2 * thetaD * thetaD + 2 * theta * thetaDD + 2 * a * B * (2 * a - 1) * std::pow(x, 2 * a - 2);
+  const double dist = theta * theta + B * xPowers(2 * a);
+  const double distD = byDelta ? 2 * theta * thetaD + 2 * a * B * s * xPowers(2 * a - 1) : 0;
+  const double distDD = byDelta2 ? 2 * thetaD * thetaD + 2 * theta * thetaDD +
+                                       2 * a * B * (2 * a - 1) * xPowers(2 * a - 2)
+                                 : 0;
   const double distT = -2 * theta;
   const double distTT = 2;
   const double distDT = -2 * thetaD;
 
   const double F = std::pow(dist, b);
-  const double f1 = b * std::pow(dist, b - 1);
-  const double f2 = b * (b - 1) * std::pow(dist, b - 2);
-  const double FD = DeltaPowerTimes(f1, distD);
-  const double FDD = DeltaPowerTimes(f1, distDD) + DeltaPowerTimes(f2, distD * distD);
-  const double FT = DeltaPowerTimes(f1, distT);
-  const double FTT = DeltaPowerTimes(f1, distTT) + DeltaPowerTimes(f2, distT * distT);
-  const double FDT = DeltaPowerTimes(f1, distDT) + DeltaPowerTimes(f2, distD * distT);
+  const double f1 = byDelta || byTau ? b * std::pow(dist, b - 1) : 0;
+  const double f2 = byDelta2 || byTau2 || mixed ? b * (b - 1) * std::pow(dist, b - 2) : 0;
+  const double FD = byDelta ? DeltaPowerTimes(f1, distD) : 0;
+  const double FDD =
+      byDelta2 ? DeltaPowerTimes(f1, distDD) + DeltaPowerTimes(f2, distD * distD) : 0;
+  const double FT = byTau ? DeltaPowerTimes(f1, distT) : 0;
+  const double FTT = byTau2 ? DeltaPowerTimes(f1, distTT) + DeltaPowerTimes(f2, distT * distT) : 0;
+  const double FDT =
+      mixed ? DeltaPowerTimes(f1, distDT) + DeltaPowerTimes(f2, distD * distT) : 0;
 
   const double psi = std::exp(-C * dm1 * dm1 - D * tm1 * tm1);
   const double psiD = -2 * C * dm1 * psi;
@@ -134,24 +224,27 @@ Factor2 NonAnalyticFactor(int k, double tau, double delta) {
   const double psiDT = 4 * C * D * dm1 * tm1 * psi;
 
   return {F * psi,
-          FD * psi + F * psiD,
-          FDD * psi + 2 * FD * psiD + F * psiDD,
-          FT * psi + F * psiT,
-          FTT * psi + 2 * FT * psiT + F * psiTT,
-          FDT * psi + FD * psiT + FT * psiD + F * psiDT};
+          byDelta ? FD * psi + F * psiD : 0,
+          byDelta2 ? FDD * psi + 2 * FD * psiD + F * psiDD : 0,
+          byTau ? FT * psi + F * psiT : 0,
+          byTau2 ? FTT * psi + 2 * FT * psiT + F * psiTT : 0,
+          mixed ? FDT * psi + FD * psiT + FT * psiD + F * psiDT : 0};
 }
 
-// Adds the six contributions of one term n U V W, then passes the yield point.
-void AddTerm(double (&sum)[kQuantityCount], double n, const Factor1& U, const Factor1& V,
-             const Factor2& W) {
-  sum[kPhi] += n * U.f * V.f * W.f;
-  sum[kPhiT] += n * (U.f * V.d1 * W.f + U.f * V.f * W.ft);
-  sum[kPhiTT] += n * (U.f * V.d2 * W.f + U.f * V.f * W.ftt + 2 * U.f * V.d1 * W.ft);
-  sum[kPhiD] += n * (U.d1 * V.f * W.f + U.f * V.f * W.fd);
-  sum[kPhiDD] += n * (U.d2 * V.f * W.f + U.f * V.f * W.fdd + 2 * U.d1 * V.f * W.fd);
-  sum[kPhiDT] +=
-      n * (U.d1 * V.d1 * W.f + U.d1 * V.f * W.ft + U.f * V.d1 * W.fd + U.f * V.f * W.fdt);
-  Yield();
+// One term's contribution n U V W to the selected quantity (0 for a selector
+// outside 0 to 5).
+double Contribution(std::int64_t selector, double n, const Factor1& U, const Factor1& V,
+                    const Factor2& W) {
+  switch (selector) {
+    case kPhi: return n * U.f * V.f * W.f;
+    case kPhiT: return n * (U.f * V.d1 * W.f + U.f * V.f * W.ft);
+    case kPhiTT: return n * (U.f * V.d2 * W.f + U.f * V.f * W.ftt + 2 * U.f * V.d1 * W.ft);
+    case kPhiD: return n * (U.d1 * V.f * W.f + U.f * V.f * W.fd);
+    case kPhiDD: return n * (U.d2 * V.f * W.f + U.f * V.f * W.fdd + 2 * U.d1 * V.f * W.fd);
+    case kPhiDT:
+      return n * (U.d1 * V.d1 * W.f + U.d1 * V.f * W.ft + U.f * V.d1 * W.fd + U.f * V.f * W.fdt);
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -159,26 +252,32 @@ void AddTerm(double (&sum)[kQuantityCount], double n, const Factor1& U, const Fa
 double Span_Residual(std::int64_t selector, double tau, double delta) {
   if (!(tau > 0 && delta > 0)) return 0;
 
-  // Only the selected quantity is returned: the other sums may use
-  // derivatives left 0 and mean nothing.
+  // Only the selected quantity is summed, from the derivatives it needs.
   const Orders o = OrdersOf(selector);
-  double sum[kQuantityCount] = {0, 0, 0, 0, 0, 0};
+  Powers& tauPowers = TauPowers(tau);
+  Powers deltaPowers(delta);
+  NegativeExponentials exponentials(deltaPowers);
+  Powers xPowers(std::fabs(delta - 1));
+  double sum = 0;
+  // Adds one term, then passes the yield point.
+  const auto add = [&](double n, const Factor1& U, const Factor1& V, const Factor2& W) {
+    sum += Contribution(selector, n, U, V, W);
+    Yield();
+  };
   int i = 1;
   for (; i < rc::FirstExponential; ++i)
-    AddTerm(sum, rc::n[i], PowerFactor(delta, rc::d[i], o.delta),
-            PowerFactor(tau, rc::t[i], o.tau), kUnit2);
+    add(rc::n[i], PowerFactor(deltaPowers, rc::d[i], o.delta),
+        PowerFactor(tauPowers, rc::t[i], o.tau), kUnit2);
   for (; i < rc::FirstGaussian; ++i)
-    AddTerm(sum, rc::n[i], ExponentialFactor(delta, rc::d[i], rc::c[i], o.delta),
-            PowerFactor(tau, rc::t[i], o.tau), kUnit2);
+    add(rc::n[i], ExponentialFactor(deltaPowers, exponentials, rc::d[i], rc::c[i], o.delta),
+        PowerFactor(tauPowers, rc::t[i], o.tau), kUnit2);
   for (; i < rc::FirstNonAnalytic; ++i)
-    AddTerm(sum, rc::n[i], PowerFactor(delta, rc::d[i], o.delta),
-            PowerFactor(tau, rc::t[i], o.tau), GaussianFactor(i - rc::FirstGaussian, tau, delta));
+    add(rc::n[i], PowerFactor(deltaPowers, rc::d[i], o.delta),
+        PowerFactor(tauPowers, rc::t[i], o.tau), GaussianFactor(i - rc::FirstGaussian, tau, delta));
   for (; i <= rc::TermCount; ++i)
-    AddTerm(sum, rc::n[i], Factor1{delta, 1, 0}, kUnit1,
-            NonAnalyticFactor(i - rc::FirstNonAnalytic, tau, delta));
-
-  if (selector < 0 || selector >= kQuantityCount) return 0;
-  return sum[selector];
+    add(rc::n[i], Factor1{delta, 1, 0}, kUnit1,
+        NonAnalyticFactor(i - rc::FirstNonAnalytic, tau, delta, o, xPowers));
+  return sum;
 }
 
 }  // namespace Globals

@@ -403,14 +403,39 @@ TEST_F(FunctionLVSearch, NearCriticalBand) {
   }
 }
 
-// By pressure the start is SaturationT as it stands; up to 7.3761 MPa it lies
-// on the curve and the search succeeds.
+// By pressure the search starts from the saturation temperature on the curve.
+// Up to 7.376196 MPa that is SaturationT as it stands; above, SaturationT lies
+// on the correlation's continuation above the critical temperature, and at
+// isolated pressures such as 7.3755743456 MPa its search fails (0). Each
+// solution is checked on the equation itself.
 TEST_F(FunctionLVSearch, NearCriticalPressures) {
-  for (double p : {7.3340076, 7.35, 7.37, 7.3761}) {
+  const struct {
+    double p, T;
+  } cases[] = {
+      {7.3340076, 303.8725306}, {7.35, 303.9673221},    {7.37, 304.0853263},
+      {7.3761, 304.1211629},    {7.3755743456, 304.1180788}, {7.3765, 304.1235092},
+      {7.377, 304.1264411},     {7.37725, 304.1279068},
+  };
+  for (const auto& c : cases) {
     const EqualitySearchResult r = FullStepEqualitySearch(
-        FunctionLVOfTemperature(p), TemperatureSearchStart(p), CriticalTemperature);
-    ASSERT_TRUE(r.found) << p;
+        FunctionLVOfTemperature(c.p), TemperatureSearchStart(c.p), CriticalTemperature);
+    ASSERT_TRUE(r.found) << c.p;
+    EXPECT_NEAR(r.x, c.T, 5e-7) << c.p;
     EXPECT_LT(r.x, CriticalTemperature);
-    EXPECT_TRUE(Coexist(r.x, p, MolarVolumes[0], MolarVolumes[1]));
+    EXPECT_TRUE(Coexist(r.x, c.p, MolarVolumes[0], MolarVolumes[1]));
+  }
+}
+
+// Below SaturationP(216.592) = 0.5179618 MPa the curve has no root: the start
+// is 0, where no phase exists, and the search fails at once.
+TEST_F(FunctionLVSearch, NoStartBelowTheCurve) {
+  for (double p : {0.3, 0.51795, 0.5179618}) {
+    const EqualitySearchStart start = TemperatureSearchStart(p);
+    EXPECT_EQ(start.x0, 0) << p;
+    EXPECT_FALSE(start.phases0) << p;
+    const EqualitySearchResult r =
+        FullStepEqualitySearch(FunctionLVOfTemperature(p), start, CriticalTemperature);
+    EXPECT_FALSE(r.found) << p;
+    EXPECT_EQ(r.pass, 0) << p;
   }
 }

@@ -112,6 +112,33 @@ TEST_F(FunctionLV, NonPositiveArgumentsLeaveTheArraysAsTheyWere) {
   }
 }
 
+// Below the triple point the saturation correlations give no start volume and
+// no phase exists: 0 in both elements and no search at all (a search passes
+// the yield point on every pass). The triple point itself is searched.
+TEST_F(FunctionLV, BelowTheTriplePointNoPhaseWithoutASearch) {
+  const double justBelow = std::nextafter(216.592, 0.0);
+  for (double T : {justBelow, 216.0, 200.0, 50.0, 1e-3}) {
+    for (double p : {0.3, 0.5179628, 1.0, 8.0}) {
+      SCOPED_TRACE(testing::Message() << "T " << T << " p " << p);
+      for (int i : {0, 1}) {
+        MolarVolumes[i] = VolumeMark(i);
+        Fugacity[i] = FugacityMark(i);
+      }
+      double result = 1;
+      EXPECT_EQ(YieldsOf([&] { result = Function_LV(T, p); }), 0);
+      EXPECT_EQ(result, 0);
+      ExpectNoPhase(0);
+      ExpectNoPhase(1);
+      ExpectUntouchedFrom(2);
+    }
+  }
+  const double result = Function_LV(216.592, 0.5);
+  EXPECT_GT(MolarVolumes[0], 0);
+  EXPECT_LT(MolarVolumes[0], CriticalMolarVolume);
+  EXPECT_GT(MolarVolumes[1], CriticalMolarVolume);
+  EXPECT_EQ(result, Fugacity[0] - Fugacity[1]);
+}
+
 // A liquid search that fails returns 0: no liquid, so no fugacity difference.
 // Outside the saturation range the liquid start is -1 cm3/mol, where the
 // pressure is 0 whatever the volume, and the search runs out of passes.

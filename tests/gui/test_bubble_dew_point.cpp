@@ -270,16 +270,24 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
     QTest::newRow("equality critical pressure ˚C") << Equality << Pressure << Celsius
                                                    << "7.3773" << "30.9782" << kCritical;
     // Close to the critical point: solved where a start lacks the liquid, and
-    // no solution within 0.0003 K of the critical temperature, or above
-    // 7.3762 MPa, where the start temperature lies above the critical one.
+    // by pressure from the saturation temperature on the curve (also where
+    // SaturationT fails, as at 7.3755743456 MPa); no solution within 0.0003 K
+    // of the critical temperature, nor above about 7.37725 MPa.
     QTest::newRow("equality 303.6 K") << Equality << Temperature << Kelvin << "303.6"
                                       << "7.288321" << "Solution after ";
     QTest::newRow("equality 7.3340076 MPa") << Equality << Pressure << Kelvin << "7.3340076"
                                             << "303.8725" << "Solution after ";
     QTest::newRow("equality 304.128 K") << Equality << Temperature << Kelvin << "304.128" << nan
                                         << kNoSecant;
-    QTest::newRow("equality 7.3765 MPa") << Equality << Pressure << Kelvin << "7.3765" << nan
-                                         << kNoSecant;
+    QTest::newRow("equality 7.3765 MPa") << Equality << Pressure << Kelvin << "7.3765"
+                                         << "304.1235" << "Solution after ";
+    QTest::newRow("equality 7.377 MPa") << Equality << Pressure << Kelvin << "7.377"
+                                        << "304.1264" << "Solution after ";
+    QTest::newRow("equality 7.3755743456 MPa") << Equality << Pressure << Kelvin
+                                               << "7.3755743456" << "304.1181"
+                                               << "Solution after ";
+    QTest::newRow("equality 7.37729 MPa") << Equality << Pressure << Kelvin << "7.37729" << nan
+                                          << kNoSecant;
   }
   void outcomes() {
     QFETCH(Method, method);
@@ -607,6 +615,8 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
                                                << "7.3773" << true;
     QTest::newRow("bubble_dew_point_no_solution") << Equality << Temperature << Vapour << Kelvin
                                                   << "304.128" << true;
+    QTest::newRow("bubble_dew_point_equality_7.3765MPa") << Equality << Pressure << Liquid
+                                                         << Celsius << "7.3765" << true;
   }
   void render() {
     QFETCH(Method, method);

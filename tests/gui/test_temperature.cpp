@@ -548,9 +548,11 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
     QVERIFY(again->warning()->text().isEmpty());
   }
 
-  // No pressure the window accepts makes SaturationT fail, so the start for a
-  // failed saturation temperature is checked on its own: both saturated
-  // volumes are 0 there, and every positive molar volume starts at 1 K.
+  // Where SaturationT fails the window takes the temperature on the curve
+  // instead (automaticStartWhereSaturationTFails); that is 0 too only where the
+  // curve has no root, so the start for a saturation temperature of 0 is
+  // checked on its own: both saturated volumes are 0 there, and every positive
+  // molar volume starts at 1 K.
   void failedSaturationTemperatureStartsAt1K() {
     for (double v : {1e-3, 30.0, 94.11845633019675, 2000.0, 1e7})
       QCOMPARE(TemperatureWindow::SaturationStart(0, v), 1.0);
@@ -558,6 +560,21 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
     QCOMPARE(TemperatureWindow::SaturationStart(ts, 1e7), ts + 1);
     QCOMPARE(TemperatureWindow::SaturationStart(ts, 1e-3), ts - 1);
     QCOMPARE(TemperatureWindow::SaturationStart(ts, Globals::SaturationV(1, ts)), ts);
+  }
+
+  // SaturationT's search fails at isolated pressures just below the critical
+  // one, 7.3755743456 MPa among them. The automatic start then comes from the
+  // temperature on the curve, 304.1181 K: a compressed liquid of 50 cm3/mol
+  // starts a kelvin below it and reaches 285.5409 K, where a start of 1 K
+  // found nothing ("Change first approach").
+  void automaticStartWhereSaturationTFails() {
+    TemperatureWindow* w = calculate("50", "7.3755743456", Automatic);
+    QCOMPARE(w->Result()->text(), QString("285.5409"));
+    QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(std::fabs(Globals::Span_Pressure(Globals::TempKelvin, 50) - 7.3755743456) <
+            1e-9 * (7.3755743456 + 8.31451 * Globals::TempKelvin / 50));
+    QVERIFY(!Gui::Test::RenderToPng(w, "temperature_window_near_critical_pressure").isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 
   void closedWindowComesBackFresh() {

@@ -287,7 +287,12 @@ void TemperatureWindow::calculate_Action() {
     if (p > Globals::CriticalPressure) {
       start = 800;
     } else {
-      start = SaturationStart(Globals::SaturationT(p), vm);
+      // SaturationT as it stands, whose value decides the last bits of the
+      // result; where its search fails (0, at isolated pressures just below
+      // the critical one) the temperature on the curve instead of 0.
+      double ts = Globals::SaturationT(p);
+      if (ts == 0) ts = Globals::SaturationTOnCurve(p);
+      start = SaturationStart(ts, vm);
     }
   }
   if (Choice1()->isChecked()) start = Gui::TextNumber(dataEntryT()->text());  // always K
