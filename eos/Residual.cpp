@@ -3,10 +3,9 @@
 //
 // Every term is written as n * U(delta) * V(tau) * W(delta, tau) and its six
 // contributions follow from the derivatives of the three factors. Each call
-// adds all six sums of all 42 terms and returns the selected one. Only the
-// power and exponential factors skip the derivative orders the selected
-// quantity does not need; the Gaussian and non-analytic factors are always
-// evaluated whole, and the other sums then mean nothing.
+// sums the selected quantity over all 42 terms. The power, exponential and
+// non-analytic factors skip the derivative orders the quantity does not need;
+// the Gaussian factors are always evaluated whole.
 #include <cmath>
 
 #include "eos/Globals.h"
