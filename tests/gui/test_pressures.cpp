@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "app/UiText.h"
 #include "eos/Globals.h"
@@ -143,6 +144,34 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QCOMPARE(Gui::TextColor(w->Result()), 0x000000u);
     QCOMPARE(Gui::TextSize(w->Result()), 16.0);
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Pressure(300, 15)));
+  }
+
+  // Two finite entries can overflow the pressure together: from about
+  // 7.594e306 K at 15 cm3/mol, from about 1.3076e307 K at 60 cm3/mol. Such a
+  // pressure is stored as computed but reads "no result", as a state outside
+  // the limits does; the pressures just below show as numbers.
+  void overflowingPressure_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("shown");  // "no result" or the number
+    QTest::newRow("7.5e306 K, 15 cm3/mol") << "15" << "7.5e306" << "1.183677e+307";
+    QTest::newRow("1e307 K, 15 cm3/mol") << "15" << "1e307" << "no result";
+    QTest::newRow("1.3e307 K, 60 cm3/mol") << "60" << "1.3e307" << "2.978659e+306";
+    QTest::newRow("1.31e307 K, 60 cm3/mol") << "60" << "1.31e307" << "no result";
+  }
+  void overflowingPressure() {
+    QFETCH(QString, volume);
+    QFETCH(QString, temperature);
+    QFETCH(QString, shown);
+    TypeInto(w->dataEntry(), volume);
+    TypeInto(w->dataEntry1(), temperature);
+    w->calculate()->click();
+    QCOMPARE(w->Result()->text(), shown);
+    const bool noResult = shown == QLatin1String("no result");
+    QCOMPARE(std::isinf(Globals::PresMPa), noResult);
+    QCOMPARE(Gui::TextColor(w->Result()), noResult ? 0xFF0000u : 0x000000u);
+    QCOMPARE(Gui::TextSize(w->Result()), noResult ? 14.0 : 16.0);
+    QVERIFY(w->warning()->text().isEmpty());
   }
 
   void negativePressureShownBlack() {

@@ -149,7 +149,7 @@ constexpr ClearCase kClearCases[] = {
     {"TV in Celsius", Pair::TV, true, "corresponding density", ""},
 };
 
-enum class Outcome { Missing, StoresTemperature, Liquid, Vapour, Fluid, NoRoot, Pressure, NoResult, BelowLowest };
+enum class Outcome { Missing, StoresTemperature, Liquid, Vapour, Fluid, NoRoot, Pressure, NoResult, BelowLowest, Overflow };
 struct CompletionCase {
   const char* name;
   Pair pair;
@@ -187,6 +187,12 @@ constexpr CompletionCase kCompletionCases[] = {
     {"TV 14.999 cm3/mol", Pair::TV, false, "300", "14.999", Outcome::NoResult},
     {"TV just below the lowest temperature", Pair::TV, false, "", "100", Outcome::NoResult, 0, true, -0.001},
     {"TV 100 K, 50 cm3/mol", Pair::TV, false, "100", "50", Outcome::BelowLowest, 0, false, 0, 100},
+    // Huge temperatures: the pressure overflows from about 7.594e306 K at
+    // 15 cm3/mol and 1.3076e307 K at 60 cm3/mol.
+    {"TV 7.5e306 K, 15 cm3/mol", Pair::TV, false, "7.5e306", "15", Outcome::Pressure},
+    {"TV 1e307 K, 15 cm3/mol", Pair::TV, false, "1e307", "15", Outcome::Overflow},
+    {"TV 1.3e307 K, 60 cm3/mol", Pair::TV, false, "1.3e307", "60", Outcome::Pressure},
+    {"TV 1.31e307 K, 60 cm3/mol", Pair::TV, false, "1.31e307", "60", Outcome::Overflow},
 };
 
 // Where a window places a frame control other than the frame table does, in
@@ -615,6 +621,13 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Red);  // as the pressure window's
         QVERIFY(w->Density2()->text().isEmpty());
         break;
+      case Outcome::Overflow:  // computed and stored as it is, but not shown
+        QCOMPARE(Globals::MolarVol, pv);
+        QVERIFY(std::isinf(Globals::PresMPa));
+        QCOMPARE(w->ResultPV()->text(), QStringLiteral("no result"));
+        QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Red);
+        QVERIFY(w->Density2()->text().isEmpty());
+        break;
     }
     QVERIFY(w->warning()->text().isEmpty());
     QCOMPARE(Globals::TempKelvin, kelvin);
@@ -622,7 +635,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     // The gate lets through exactly the completions that gave a positive value.
     QTest::mouseClick(w->calculate(), Qt::LeftButton);
     const bool computes = outcome != Outcome::NoRoot && outcome != Outcome::NoResult &&
-                          !(outcome == Outcome::Pressure && Globals::PresMPa <= 0);
+                          outcome != Outcome::Overflow && !(outcome == Outcome::Pressure && Globals::PresMPa <= 0);
     QCOMPARE(w->warning()->text(), computes ? QString() : kStateMissing);
     QCOMPARE(w->FirstResult()->text().isEmpty(), !computes);
   }

@@ -351,9 +351,13 @@ bool PropertyWindow::CompleteState() {
   if (RadioButtonTV()->isChecked()) {
     Globals::MolarVol = *second;
     // Outside the limits of the pressure step no pressure is computed, and
-    // none is shown: PresMPa keeps what it was and "calculate" refuses.
-    if (Globals::MolarVol >= kSmallestMolarVolume && t >= FrameRecord().lowestPressureTemperature) {
-      Globals::PresMPa = Globals::Span_Pressure(t, Globals::MolarVol);
+    // none is shown: PresMPa keeps what it was and "calculate" refuses. A
+    // pressure that is no finite number (a huge temperature overflows it) is
+    // stored but not shown, and "calculate" refuses as well.
+    const bool inLimits =
+        Globals::MolarVol >= kSmallestMolarVolume && t >= FrameRecord().lowestPressureTemperature;
+    if (inLimits) Globals::PresMPa = Globals::Span_Pressure(t, Globals::MolarVol);
+    if (inLimits && std::isfinite(Globals::PresMPa)) {
       Gui::SetTextColor(ResultPV(), Gui::Black);
       ResultPV()->setText(Gui::NumberText(Globals::PresMPa));
     } else {
@@ -392,10 +396,10 @@ void PropertyWindow::calculate_Action() {
 }
 
 QString PropertyWindow::ResultText(double value, bool divergesAtCriticalPoint) {
-  if (std::isfinite(value)) return Gui::NumberText(value);
-  const bool criticalPoint = Globals::TempKelvin == Globals::CriticalTemperature &&
-                             Globals::MolarVol == Globals::CriticalMolarVolume;
-  return divergesAtCriticalPoint && criticalPoint && std::isnan(value) ? Gui::NumberText(value) : Gui::NoResultText();
+  const bool criticalNaN = divergesAtCriticalPoint && std::isnan(value) &&
+                           Globals::TempKelvin == Globals::CriticalTemperature &&
+                           Globals::MolarVol == Globals::CriticalMolarVolume;
+  return criticalNaN ? Gui::NumberText(value) : Gui::ComputedText(value);
 }
 
 void PropertyWindow::Event_Activate() {

@@ -1,5 +1,7 @@
 #include "windows/state/PressuresWindow.h"
 
+#include <cmath>
+
 #include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
@@ -154,8 +156,11 @@ void PressuresWindow::calculate_Action() {
     warning()->setText(kWarning);
     return;
   }
-  if (Globals::MolarVol >= kSmallestMolarVolume && Globals::TempKelvin >= kLowestTemperature) {
-    Globals::PresMPa = Globals::Span_Pressure(Globals::TempKelvin, Globals::MolarVol);
+  // Outside the limits no pressure is computed; a pressure that is no finite
+  // number (a huge temperature overflows it) is stored but not shown.
+  const bool inLimits = Globals::MolarVol >= kSmallestMolarVolume && Globals::TempKelvin >= kLowestTemperature;
+  if (inLimits) Globals::PresMPa = Globals::Span_Pressure(Globals::TempKelvin, Globals::MolarVol);
+  if (inLimits && std::isfinite(Globals::PresMPa)) {
     Gui::SetTextColor(Result(), Gui::Black);
     Gui::SetTextSize(Result(), 16);
     Result()->setText(Gui::NumberText(Globals::PresMPa));
