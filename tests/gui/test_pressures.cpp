@@ -172,6 +172,8 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QCOMPARE(Gui::TextColor(w->Result()), noResult ? 0xFF0000u : 0x000000u);
     QCOMPARE(Gui::TextSize(w->Result()), noResult ? 14.0 : 16.0);
     QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window_overflow_" + volume).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 
   void negativePressureShownBlack() {
@@ -448,6 +450,8 @@ class TestPressures : public Gui::Test::WindowTestCase {
 
   // The pressures of a very dilute gas and of a very hot, dense one, and the
   // widest text of the seven-digit display, fit the result box beside "MPa".
+  // A typed temperature far above the equation's range gives pressures with a
+  // three-digit exponent, negative ones too: the widest of them fits as well.
   void widePressuresFit_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QString>("temperature");
@@ -455,6 +459,8 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QTest::addColumn<QString>("png");
     QTest::newRow("tiny") << "5e6" << "300" << "0.0004988585" << "pressures_window_tiny";
     QTest::newRow("huge") << "15" << "1e7" << "1.608128e+07" << "pressures_window_huge";
+    QTest::newRow("1.3e307 K") << "60" << "1.3e307" << "2.978659e+306" << "pressures_window_overflow_edge";
+    QTest::newRow("8.36e101 K") << "21.1881" << "8.36e101" << "-1.118822e+100" << "pressures_window_negative_huge";
   }
 
   void widePressuresFit() {
@@ -468,9 +474,11 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QCOMPARE(w->Result()->text(), shown);
     QVERIFY(!Gui::Test::RenderToPng(w, png).isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
-    w->Result()->setText(Gui::Test::kWidestNumber);
-    QVERIFY(!Gui::Test::RenderToPng(w, png + "_widest").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
+    for (const QString& widest : {Gui::Test::kWidestNumber, QStringLiteral("-8.888888e+300")}) {
+      w->Result()->setText(widest);
+      QVERIFY(!Gui::Test::RenderToPng(w, png + "_widest").isEmpty());
+      CO2_VERIFY_TEXTS_FIT(w);
+    }
   }
 };
 

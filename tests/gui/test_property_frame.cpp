@@ -627,6 +627,8 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         QCOMPARE(w->ResultPV()->text(), QStringLiteral("no result"));
         QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Red);
         QVERIFY(w->Density2()->text().isEmpty());
+        QVERIFY(!Gui::Test::RenderToPng(w, QStringLiteral("%1_overflow_%2").arg(row.name, c.pv)).isEmpty());
+        CO2_VERIFY_TEXTS_FIT(w);
         break;
     }
     QVERIFY(w->warning()->text().isEmpty());

@@ -36,7 +36,7 @@ const Gui::WindowDef& PressuresWindow::Definition() {
           {Kind::Label, {{"Name", "PressureText"}, {"Left", 40}, {"Top", 300}, {"Width", 80}, {"Height", 25},
                          {"TabIndex", 0}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Pressure"}}},
-          {Kind::Label, {{"Name", "Result"}, {"Left", 120}, {"Top", 300}, {"Width", 110}, {"Height", 25},
+          {Kind::Label, {{"Name", "Result"}, {"Left", 110}, {"Top", 300}, {"Width", 120}, {"Height", 25},
                          {"TabIndex", 1}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", ""}}},
           {Kind::Label, {{"Name", "StaticText1"}, {"Left", 230}, {"Top", 300}, {"Width", 45}, {"Height", 25},
