@@ -219,6 +219,41 @@ const Placement kPlacements[] = {
     {"thermo3", "Celsius", {367, 260, 70, 20}},     {"thermo3", "warning", {162, 555, 270, 30}},
 };
 
+// The heat-capacity window's 27 frame controls as they stand, written out in
+// window coordinates (its GroupBox1 at 185): a control moved in the frame
+// table moves here, where frameAsTheTable, which reads its places from the
+// table, cannot see it. The window's own places are those of Definition,
+// Clear, GroupBox2, Kelvin and Celsius and the line's right end; every other
+// place is the table's.
+constexpr struct {
+  const char* name;
+  int left, top, width, height;
+} kHeatCapacityFrame[] = {
+    {"Definition", 20, 20, 200, 44},    {"Clear", 419, 190, 50, 25},        {"GroupBox1", 20, 185, 292, 95},
+    {"RadioButtonTP", 40, 214, 250, 25}, {"RadioButtonTV", 40, 244, 250, 25}, {"Temperature", 20, 295, 119, 25},
+    {"dataEntryT", 145, 295, 120, 25},  {"StaticText1", 275, 295, 80, 25},  {"GroupBox2", 375, 270, 80, 65},
+    {"Kelvin", 382, 290, 70, 20},       {"Celsius", 382, 310, 72, 20},      {"Rectangle1", 20, 335, 330, 85},
+    {"sat1", 30, 340, 312, 40},         {"satliq", 40, 375, 266, 20},       {"satvap", 40, 395, 266, 20},
+    {"Parameter", 20, 435, 130, 25},    {"dataEntryPV", 160, 435, 120, 25}, {"Unit0", 290, 435, 75, 25},
+    {"Density1", 160, 460, 280, 20},    {"PushButton1", 135, 490, 171, 25}, {"Parameter1", 20, 535, 130, 25},
+    {"ResultPV", 160, 535, 120, 25},    {"Unit1", 290, 535, 75, 25},        {"Density2", 160, 560, 280, 20},
+    {"calculate", 30, 595, 105, 30},    {"warning", 160, 595, 270, 30},
+};
+// Its Line1, from (20, 635) to (460, 635).
+constexpr double kHeatCapacityLine[] = {20, 635, 460, 635};
+
+// A record for the made-up windows of the record check: the fugacity
+// window's result labels, and places for the four frame controls that the
+// table does not place.
+PropertyFrame MadeUpRecord(std::vector<FrameChange> changes) {
+  return {"FugacityResult", "CoefficientResult", "sub-triple fluid conditions (ice)", 210, false, 125,
+          std::move(changes)};
+}
+const std::vector<FrameChange> kFourPlaced = {{"Clear", {{"Left", 390}, {"Top", 5}}},
+                                              {"GroupBox2", {{"Left", 365}, {"Top", 70}}},
+                                              {"Kelvin", {{"Left", 372}, {"Top", 92}}},
+                                              {"Celsius", {{"Left", 372}, {"Top", 111}}}};
+
 // The line's right end where it is not the frame table's.
 constexpr struct {
   const char* window;
@@ -810,6 +845,70 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         if (QLatin1String(t.window) == QLatin1String(row.name) && QLatin1String(t.control) == QLatin1String(name))
           text = QString::fromUtf8(t.text);
       QCOMPARE(ShownText(c), text);
+    }
+  }
+
+  void framePinnedInHeatCapacityWindow() {
+    PropertyWindow* w = Windows::Thermo2();
+    QCOMPARE(int(std::size(kHeatCapacityFrame)) + 1, 27);
+    for (const auto& control : kHeatCapacityFrame) {
+      auto* c = w->ContentArea()->findChild<QWidget*>(QLatin1String(control.name), Qt::FindDirectChildrenOnly);
+      QVERIFY2(c, control.name);
+      QVERIFY2(c->geometry() == QRect(control.left, control.top, control.width, control.height),
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(control.name)).arg(c->x())
+                              .arg(c->y()).arg(c->width()).arg(c->height())));
+    }
+    Gui::Line* line = w->Line1();
+    QCOMPARE(line->X1(), kHeatCapacityLine[0]);
+    QCOMPARE(line->Y1(), kHeatCapacityLine[1]);
+    QCOMPARE(line->X2(), kHeatCapacityLine[2]);
+    QCOMPARE(line->Y2(), kHeatCapacityLine[3]);
+  }
+
+  // A record is checked whole as its window is built: a change that names no
+  // control of the frame (a misspelt name would be dropped without a word)
+  // and a control without a place (it would stand at 0,0) throw, naming it.
+  void frameRecordChecked_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("named");  // in the message; empty: no throw
+    QTest::newRow("the four placed") << 0 << "";
+    QTest::newRow("the line's end moved as well") << 1 << "";
+    QTest::newRow("a change of a misspelt control") << 2 << "Celcius";
+    QTest::newRow("Celsius placed under a misspelt name") << 3 << "Celcius";
+    QTest::newRow("Kelvin without Top") << 4 << "Kelvin";
+    QTest::newRow("GroupBox2 without a change") << 5 << "GroupBox2";
+  }
+  void frameRecordChecked() {
+    QFETCH(int, variant);
+    QFETCH(QString, named);
+    std::vector<FrameChange> changes = kFourPlaced;
+    switch (variant) {
+      case 1: changes.push_back({"Line1", {{"X2", 460.0}}}); break;
+      case 2: changes.push_back({"Celcius", {{"Left", 372}, {"Top", 111}}}); break;
+      case 3: changes[3].name = "Celcius"; break;
+      case 4: changes[2].props = {{"Left", 372}}; break;
+      case 5: changes.erase(changes.begin() + 1); break;
+      default: break;
+    }
+    const PropertyFrame record = MadeUpRecord(changes);
+    struct MadeUp : PropertyWindow {
+      explicit MadeUp(const PropertyFrame& r) : PropertyWindow(FugacityWindow::WindowLayout(), r), record(r) {}
+      const PropertyFrame& FrameRecord() const override { return record; }
+      void ComputeResults() override {}
+      const PropertyFrame& record;
+    };
+    QString message;
+    try {
+      PropertyWindow::CheckFrameRecord(record);
+      MadeUp window(record);  // the constructor checks it too
+    } catch (const std::logic_error& e) {
+      message = QString::fromUtf8(e.what());
+    }
+    if (named.isEmpty()) {
+      QVERIFY2(message.isEmpty(), qPrintable(message));
+    } else {
+      QVERIFY2(message.contains(QLatin1Char('"') + named + QLatin1Char('"')), qPrintable(message));
+      QVERIFY_THROWS_EXCEPTION(std::logic_error, MadeUp{record});
     }
   }
 
