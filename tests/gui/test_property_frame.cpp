@@ -1,7 +1,9 @@
 // The frame of the property windows, once for every window built on it: the
 // parameter pair, the temperature entry with its unit and the saturation
 // panel, the density hints, "clear", the state completion with its limits,
-// and the gate of "calculate". A window joins by one row of kWindows.
+// the gate of "calculate", and the results that are no finite number. A
+// window joins by one row of kWindows.
+#include <QRadioButton>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -253,6 +255,34 @@ const std::vector<FrameChange> kFourPlaced = {{"Clear", {{"Left", 390}, {"Top", 
                                               {"GroupBox2", {{"Left", 365}, {"Top", 70}}},
                                               {"Kelvin", {{"Left", 372}, {"Top", 92}}},
                                               {"Celsius", {{"Left", 372}, {"Top", 111}}}};
+
+// A state far out of range, or the critical point itself (typed to the last
+// bit), completed from temperature and molar volume and calculated: what the
+// two results show ("no result" for a number that is not finite, the "NaN"
+// of the quantities that diverge at the critical point, or the number; the
+// fugacity stays finite in every state the gate lets through). Where the
+// window has a specific unit (kJkg), selecting it empties results that are
+// no number, and "calculate" shows them again.
+struct NonFiniteCase {
+  int window;          // index in kWindows
+  const char* name;
+  const char* temperature;
+  const char* volume;
+  const char* first;   // FirstResult's text
+  const char* second;  // SecondResult's text
+  std::int64_t choice = 0;  // energy window: the function chosen (0: as opened, 3: entropy)
+};
+const NonFiniteCase kNonFiniteCases[] = {
+    {0, "1e300 K", "1e300", "100", "1.801251e+299", "1.55005"},
+    {0, "critical point", "304.12819999999999", "94.118456330196749", "4.871289", "0.6603078"},
+    {1, "entropy at 1e100 K", "1e100", "100", "no result", "no result", 3},
+    {1, "1e300 K", "1e300", "100", "no result", "no result"},
+    {1, "critical point", "304.12819999999999", "94.118456330196749", "-7681.219", "-401150.5"},
+    {2, "1e300 K", "1e300", "100", "no result", "no result"},
+    {2, "critical point", "304.12819999999999", "94.118456330196749", "NaN", "NaN"},
+    {3, "1e300 K", "1e300", "100", "0", "no result"},
+    {3, "critical point", "304.12819999999999", "94.118456330196749", "0", "NaN"},
+};
 
 // The line's right end where it is not the frame table's.
 constexpr struct {
@@ -910,6 +940,38 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
       QVERIFY2(message.contains(QLatin1Char('"') + named + QLatin1Char('"')), qPrintable(message));
       QVERIFY_THROWS_EXCEPTION(std::logic_error, MadeUp{record});
     }
+  }
+
+  // The results of states where the quantities are no finite number, in every
+  // window on the frame.
+  void noFiniteResult_data() {
+    QTest::addColumn<int>("item");
+    for (int c = 0; c < int(std::size(kNonFiniteCases)); ++c)
+      QTest::addRow("%s: %s", kWindows[kNonFiniteCases[c].window].name, kNonFiniteCases[c].name) << c;
+  }
+  void noFiniteResult() {
+    QFETCH(int, item);
+    const NonFiniteCase& c = kNonFiniteCases[item];
+    PropertyWindow* w = kWindows[c.window].open();
+    if (c.choice != 0) {
+      Globals::WindowChoice = c.choice;
+      Gui::Test::RunActivation(w);
+      QCOMPARE(w->Definition()->text(), QStringLiteral("Definition Entropy"));  // choice 3
+    }
+    Complete(w, Pair::TV, false, QString::fromUtf8(c.temperature), QString::fromUtf8(c.volume));
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QVERIFY(w->warning()->text().isEmpty());
+    QCOMPARE(w->FirstResult()->text(), QString::fromUtf8(c.first));
+    QCOMPARE(w->SecondResult()->text(), QString::fromUtf8(c.second));
+
+    auto* specific = w->ContentArea()->findChild<QRadioButton*>(QStringLiteral("kJkg"));
+    if (!specific || Gui::TryTextNumber(QString::fromUtf8(c.first))) return;
+    UserSelect(specific);
+    QVERIFY(w->FirstResult()->text().isEmpty());
+    QVERIFY(w->SecondResult()->text().isEmpty());
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->FirstResult()->text(), QString::fromUtf8(c.first));
+    QCOMPARE(w->SecondResult()->text(), QString::fromUtf8(c.second));
   }
 
   void render_data() { WindowRows(); }
