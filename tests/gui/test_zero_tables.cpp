@@ -225,6 +225,10 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     t.press();
     QCOMPARE(t.list()->Cell(row, 0), Gui::NumberText(gridValue(name, row)));
     QCOMPARE(t.list()->Cell(row, 1), shown);
+    if (row == 0) {
+      QVERIFY(!Gui::Test::RenderToPng(t.request(), "zero_table_no_result_" + name).isEmpty());
+      CO2_VERIFY_TEXTS_FIT(t.request());
+    }
   }
 
   void zeroPressureShowsPlainPressure_data() { bothTables(); }
