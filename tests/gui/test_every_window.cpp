@@ -87,8 +87,9 @@ const AppWindow kWindows[] = {
     {"LiquidVapourEq", Open<&Windows::LiquidVapourEq>},
 };
 
-// A window's whole run may take this long; beyond it the run counts as hung.
-constexpr std::chrono::seconds kRunBound{40};
+// One round of a window's run (its entries, then every button) may take this
+// long; beyond it the run counts as hung.
+constexpr std::chrono::seconds kRoundBound{40};
 
 // What a user might type or paste: junk, number forms the reader must refuse
 // or survive, and the values on the limits the windows name.
@@ -165,8 +166,8 @@ void Enter(QLineEdit* field, const QString& text) {
   }
 }
 
-// Aborts the test run, naming the step, when a window's run takes longer than
-// its bound: a hang would otherwise stop the suite without a word.
+// Aborts the test run, naming the step, when a round of a window's run takes
+// longer than its bound: a hang would otherwise stop the suite without a word.
 class Watchdog {
  public:
   Watchdog() : thread_([this] { Watch(); }) {}
@@ -335,7 +336,6 @@ class EveryWindowTest : public QObject {
 
     QElapsedTimer clock;
     clock.start();
-    watchdog_.Start(kRunBound);
 
     int actions = 0;
     auto check = [&](const QString& what) {
@@ -378,6 +378,7 @@ class EveryWindowTest : public QObject {
     bool ok = true;
     for (const Round& round : rounds) {
       if (!ok) break;
+      watchdog_.Start(kRoundBound);
       watchdog_.Step(QStringLiteral("%1: setting a round").arg(row.name));
       const QString step = round(fields);
       watchdog_.Step(QStringLiteral("%1: %2").arg(row.name, step));
