@@ -28,6 +28,8 @@ double Density(double molarVolume, DensityUnit unit) {
 
 QString NoResultText() { return QStringLiteral("no result"); }
 
+QString ComputedText(double value) { return std::isfinite(value) ? NumberText(value) : NoResultText(); }
+
 QString DensityCaption() { return QStringLiteral("corresponding density"); }
 
 QString DensityHint(double molarVolume, DensityUnit unit) {

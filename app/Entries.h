@@ -33,6 +33,11 @@ double Density(double molarVolume, DensityUnit unit);
 // "no result": what a window shows where a result is missing or not finite.
 QString NoResultText();
 
+// The text of a computed number: its number display where it is finite, else
+// NoResultText(). Finite entries can still give a number that is not (1e307 K
+// with 15 cm3/mol overflows the pressure).
+QString ComputedText(double value);
+
 // "corresponding density": the density hint without a density.
 QString DensityCaption();
 

@@ -5,8 +5,12 @@
 //  - hostile entries typed into every text field, each followed by a press of
 //    every push button and a selection of every radio button, end in no
 //    crash, no hang and no report of an unhandled error, and leave no "inf"
-//    or "nan" in a label of any window (the "NaN" of the quantities that
-//    diverge at the critical point aside).
+//    or "nan" in a label or table cell of any window (the "NaN" of the
+//    quantities that diverge at the critical point aside);
+//  - the same for values at the ends of the number range typed in pairs, two
+//    fields at a time, and for the windows without fields (the zero-function
+//    tables) the shared states such values leave behind: two finite entries
+//    can overflow together where neither does alone (1e307 K with 15 cm3/mol).
 //
 // A NEW WINDOW JOINS BY ONE LINE in kWindows below (with its header among
 // the includes beside it).
@@ -28,6 +32,9 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/BuiltWindow.h"
 #include "app/Runtime.h"
@@ -80,8 +87,9 @@ const AppWindow kWindows[] = {
     {"LiquidVapourEq", Open<&Windows::LiquidVapourEq>},
 };
 
-// A window's whole run may take this long; beyond it the run counts as hung.
-constexpr std::chrono::seconds kRunBound{40};
+// One round of a window's run (its entries, then every button) may take this
+// long; beyond it the run counts as hung.
+constexpr std::chrono::seconds kRoundBound{40};
 
 // What a user might type or paste: junk, number forms the reader must refuse
 // or survive, and the values on the limits the windows name.
@@ -114,6 +122,32 @@ const QStringList& Partners() {
   return values;
 }
 
+// Values at the ends of the number range and a few in range, typed into two
+// fields at once, each with each.
+const QStringList& Extremes() {
+  static const QStringList values{"1e307", "-1e307", "1e300", "1e30", "1e-30", "1e-300", "1e-320",
+                                  "15", "60", "300", "304.1282", "94.11845633019675"};
+  return values;
+}
+
+// Shared states that such entries leave behind for a window without fields
+// (temperature in K, molar volume in cm3/mol, pressure in MPa): every window
+// with a temperature or pressure entry stores it as it is typed, the pressure
+// window and the temperature window the molar volume.
+struct SharedState {
+  double temperature, molarVolume, pressure;
+};
+const std::vector<SharedState>& ExtremeStates() {
+  static const std::vector<SharedState> states = [] {
+    std::vector<SharedState> all;
+    for (double t : {1e307, 1e-320, 300.0})
+      for (double v : {1e307, 1e-320, 15.0})
+        for (double p : {1e307, -1e307, 1e-320, 10.0}) all.push_back({t, v, p});
+    return all;
+  }();
+  return states;
+}
+
 bool TypedByKeys(const QString& text) {
   if (text.size() > 40) return false;
   for (QChar c : text)
@@ -132,8 +166,8 @@ void Enter(QLineEdit* field, const QString& text) {
   }
 }
 
-// Aborts the test run, naming the step, when a window's run takes longer than
-// its bound: a hang would otherwise stop the suite without a word.
+// Aborts the test run, naming the step, when a round of a window's run takes
+// longer than its bound: a hang would otherwise stop the suite without a word.
 class Watchdog {
  public:
   Watchdog() : thread_([this] { Watch(); }) {}
@@ -209,9 +243,9 @@ bool CriticalNaN(const Gui::BuiltWindow* w, const QLabel* label) {
   return false;
 }
 
-// Every label of every open window whose text holds "inf" or "nan" as a word
-// (any case), as "<window>.<label>: <text>". The cells of the zero-function
-// tables are list-box cells, not labels.
+// Every label and table cell of every open window whose text holds "inf" or
+// "nan" as a word (any case), as "<window>.<control>: <text>" (a cell with its
+// row and column).
 QStringList NonFiniteTexts() {
   static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])(inf|nan)(?![A-Za-z])"),
                                        QRegularExpression::CaseInsensitiveOption);
@@ -222,6 +256,15 @@ QStringList NonFiniteTexts() {
     for (QLabel* label : Controls<QLabel>(w))
       if (word.match(label->text()).hasMatch() && !CriticalNaN(w, label))
         found << QStringLiteral("%1.%2: %3").arg(w->windowTitle(), label->objectName(), label->text());
+    for (Gui::ListBox* table : Controls<Gui::ListBox>(w))
+      for (int row = 0; row < table->ListCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+          if (word.match(table->Cell(row, column)).hasMatch())
+            found << QStringLiteral("%1.%2[%3,%4]: %5")
+                         .arg(w->windowTitle(), table->objectName())
+                         .arg(row)
+                         .arg(column)
+                         .arg(table->Cell(row, column));
   }
   return found;
 }
@@ -273,9 +316,16 @@ class EveryWindowTest : public QObject {
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.text()));
   }
 
-  void survivesHostileEntries_data() { AddWindowRows(); }
-  void survivesHostileEntries() {
-    QFETCH(int, index);
+
+ private:
+  // One round of a window's run: what it puts in the entries (or the shared
+  // state) before every button is pressed; its name for the messages.
+  using Round = std::function<QString(const QList<QLineEdit*>& fields)>;
+
+  // Runs `rounds` in window `index`: each round sets the entries, then every
+  // push button is pressed and every radio button selected, each followed by
+  // the checks.
+  void RunRounds(int index, const std::vector<Round>& rounds, int entryCount) {
     const AppWindow& row = kWindows[index];
     Gui::BuiltWindow* w = row.open();
     Gui::ShowWindow(w);
@@ -284,13 +334,9 @@ class EveryWindowTest : public QObject {
     const auto buttons = Controls<QPushButton>(w);
     const auto radios = Controls<QRadioButton>(w);
 
-    QStringList entries = Hostile();
-    if (row.entryLimit >= 0) entries = entries.mid(0, row.entryLimit);
     QElapsedTimer clock;
     clock.start();
-    watchdog_.Start(kRunBound);
 
-    QString step;
     int actions = 0;
     auto check = [&](const QString& what) {
       if (!reported_.isEmpty())
@@ -330,26 +376,102 @@ class EveryWindowTest : public QObject {
     };
 
     bool ok = true;
-    if (fields.isEmpty()) ok = pressAll(QStringLiteral("no entry"));
-    int turn = 0;
-    for (const QString& entry : entries) {
-      for (QLineEdit* field : fields) {
-        if (!ok) break;
-        // The other fields get values in range, the field under test the entry.
-        for (QLineEdit* other : fields)
-          if (other != field) Enter(other, Partners()[turn++ % Partners().size()]);
-        step = QStringLiteral("%1 typed into %2").arg(Shown(entry), field->objectName());
-        watchdog_.Step(QStringLiteral("%1: %2").arg(row.name, step));
-        Enter(field, entry);
-        ok = check(step) && pressAll(step);
-      }
+    for (const Round& round : rounds) {
+      if (!ok) break;
+      watchdog_.Start(kRoundBound);
+      watchdog_.Step(QStringLiteral("%1: setting a round").arg(row.name));
+      const QString step = round(fields);
+      watchdog_.Step(QStringLiteral("%1: %2").arg(row.name, step));
+      ok = check(step) && pressAll(step);
     }
     watchdog_.Stop();
     QVERIFY2(!alive.isNull(), "the window went away");
     QVERIFY(actions > 0 || buttons.size() + radios.size() == 0);
-    qInfo("%s: %lld ms, %d entries into %d fields, %d presses and selections", row.name,
-          static_cast<long long>(clock.elapsed()), fields.isEmpty() ? 0 : int(entries.size()),
-          int(fields.size()), actions);
+    qInfo("%s: %lld ms, %d rounds, %d entries typed, %d presses and selections", row.name,
+          static_cast<long long>(clock.elapsed()), int(rounds.size()), entryCount, actions);
+  }
+
+ private slots:
+  void survivesHostileEntries_data() { AddWindowRows(); }
+  void survivesHostileEntries() {
+    QFETCH(int, index);
+    const AppWindow& row = kWindows[index];
+    const int fieldCount = int(Controls<QLineEdit>(row.open()).size());
+    QStringList entries = Hostile();
+    if (row.entryLimit >= 0) entries = entries.mid(0, row.entryLimit);
+
+    std::vector<Round> rounds;
+    if (fieldCount == 0) rounds.push_back([](const QList<QLineEdit*>&) { return QStringLiteral("no entry"); });
+    auto turn = std::make_shared<int>(0);
+    for (const QString& entry : entries) {
+      for (int f = 0; f < fieldCount; ++f) {
+        rounds.push_back([entry, f, turn](const QList<QLineEdit*>& fields) {
+          // The other fields get values in range, the field under test the entry.
+          for (QLineEdit* other : fields)
+            if (other != fields[f]) Enter(other, Partners()[(*turn)++ % Partners().size()]);
+          Enter(fields[f], entry);
+          return QStringLiteral("%1 typed into %2").arg(Shown(entry), fields[f]->objectName());
+        });
+      }
+    }
+    RunRounds(index, rounds, fieldCount == 0 ? 0 : int(entries.size()));
+  }
+
+  // Two fields at a time get the extremes, each with each; the others keep
+  // values in range. A window without fields meets the shared states that
+  // extreme entries leave behind (its activation empties what it shows).
+  void survivesExtremePairs_data() { AddWindowRows(); }
+  void survivesExtremePairs() {
+    QFETCH(int, index);
+    const AppWindow& row = kWindows[index];
+    Gui::BuiltWindow* w = row.open();
+    const int fieldCount = int(Controls<QLineEdit>(w).size());
+
+    std::vector<Round> rounds;
+    if (fieldCount == 0) {
+      for (const SharedState& s : ExtremeStates()) {
+        rounds.push_back([s, w](const QList<QLineEdit*>&) {
+          Globals::TempKelvin = s.temperature;
+          Globals::MolarVol = s.molarVolume;
+          Globals::PresMPa = s.pressure;
+          QCoreApplication::processEvents();  // an activation waiting from the last press runs first
+          Gui::Test::RunActivation(w);
+          for (Gui::ListBox* table : Controls<Gui::ListBox>(w))
+            if (table->ListCount() != 0) QTest::qFail("activation left rows in the table", __FILE__, __LINE__);
+          return QStringLiteral("state %1 K, %2 cm3/mol, %3 MPa")
+              .arg(s.temperature)
+              .arg(s.molarVolume)
+              .arg(s.pressure);
+        });
+      }
+    }
+    // A single field meets each extreme alone.
+    if (fieldCount == 1) {
+      for (const QString& value : Extremes()) {
+        rounds.push_back([value](const QList<QLineEdit*>& fields) {
+          Enter(fields[0], value);
+          return QStringLiteral("%1 typed into %2").arg(Shown(value), fields[0]->objectName());
+        });
+      }
+    }
+    for (int f = 0; f < fieldCount; ++f) {
+      for (int g = f + 1; g < fieldCount; ++g) {
+        for (const QString& first : Extremes()) {
+          for (const QString& second : Extremes()) {
+            rounds.push_back([f, g, first, second](const QList<QLineEdit*>& fields) {
+              int turn = 0;
+              for (QLineEdit* other : fields)
+                if (other != fields[f] && other != fields[g]) Enter(other, Partners()[turn++]);
+              Enter(fields[f], first);
+              Enter(fields[g], second);
+              return QStringLiteral("%1 typed into %2 and %3 into %4")
+                  .arg(Shown(first), fields[f]->objectName(), Shown(second), fields[g]->objectName());
+            });
+          }
+        }
+      }
+    }
+    RunRounds(index, rounds, fieldCount == 0 ? 0 : int(Extremes().size()));
   }
 };
 

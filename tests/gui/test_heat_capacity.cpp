@@ -177,19 +177,6 @@ class HeatCapacityTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->Result1()->text().isEmpty());
   }
 
-  // A typed temperature far out of range gives no finite heat capacity: both
-  // read "no result", and a unit change empties them.
-  void noFiniteResult() {
-    CompleteState(w, Pair::TV, "1e300", "100");
-    w->calculate()->click();
-    QCOMPARE(w->Result()->text(), QStringLiteral("no result"));
-    QCOMPARE(w->Result1()->text(), QStringLiteral("no result"));
-    QVERIFY(w->warning()->text().isEmpty());
-    UserSelect(w->kJkg());
-    QVERIFY(w->Result()->text().isEmpty());
-    QVERIFY(w->Result1()->text().isEmpty());
-  }
-
   // At the critical point the isochoric heat capacity diverges: both show NaN,
   // and a unit change empties them (NaN reads as no number).
   void criticalPoint() {

@@ -567,6 +567,40 @@ class LiquidVapourTest : public Gui::Test::WindowTestCase {
     QCOMPARE(Globals::MolarVol, 50.0);
   }
 
+  // nummerTh shows %.7g of a Celsius temperature from -56.558 to 30.978: its
+  // widest texts are the fixed form -0.000ddddddd and the exponent form
+  // -d.dddddde-dd, both 13 characters. Each fits the label at its own font,
+  // as a molar volume near 47.4544 cm3/mol shows it; the label stands right
+  // of calTh and ends 5 px before "˚Celsius".
+  void homogenizationTemperatureFits_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fixed form, computed") << "47.4544" << "-0.0009992472";
+    QTest::newRow("fixed form, widest digits") << "" << "-0.0008888888";
+    QTest::newRow("exponent form, widest digits") << "" << "-8.888888e-88";
+  }
+  void homogenizationTemperatureFits() {
+    QFETCH(QString, volume);
+    QFETCH(QString, shown);
+    LiquidVapourEq* w = open();
+    if (!volume.isEmpty()) {
+      TypeInto(w->DataEntryV(), volume);
+      w->calTh()->click();
+    } else {
+      w->nummerTh()->setText(shown);
+    }
+    QCOMPARE(w->nummerTh()->text(), shown);
+    QLabel* th = w->nummerTh();
+    QVERIFY2(th->fontMetrics().horizontalAdvance(shown) <= th->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px in %2 px").arg(th->fontMetrics().horizontalAdvance(shown))
+                            .arg(th->contentsRect().width())));
+    QVERIFY(th->geometry().left() >= w->calTh()->geometry().left() + w->calTh()->geometry().width());
+    QCOMPARE(th->geometry().left() + th->geometry().width(), 515);  // its right edge as it was
+    QVERIFY(!Gui::Test::RenderToPng(w, "liquid_vapour_th_" + QString(QTest::currentDataTag()).replace(' ', '_')
+                                            .remove(',')).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
+  }
+
   void rendersWithoutClippedText() {
     LiquidVapourEq* w = calculate(Equality, "100", Kelvin, "280");
     QVERIFY(Gui::Test::ShowActive(w));

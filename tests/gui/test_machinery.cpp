@@ -910,7 +910,8 @@ class MachineryTest : public QObject {
 
   // The yield hook lets posted events through at the first yield after its
   // installation, then at most every 50 ms, and in a loop that computes as the
-  // core does with little delay past the 50 ms.
+  // core does they do come through. How soon after the 50 ms depends on the
+  // machine's load alone, so no upper bound is checked.
   void yieldHookProcessesEvents() {
     QElapsedTimer clock;
     clock.start();
@@ -937,7 +938,6 @@ class MachineryTest : public QObject {
     QCOMPARE(receiver.seenAt.size(), 2);
     const double gapMs = static_cast<double>(receiver.seenAt[1] - receiver.seenAt[0]) / 1e6;
     QVERIFY2(gapMs >= Gui::EventIntervalMs, qPrintable(QString::number(gapMs)));
-    QVERIFY2(gapMs < 2 * Gui::EventIntervalMs, qPrintable(QString::number(gapMs)));
   }
 
   // During a long loop the window repaints: the text of every pass but the

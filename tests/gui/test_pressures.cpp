@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "app/UiText.h"
 #include "eos/Globals.h"
@@ -143,6 +144,36 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QCOMPARE(Gui::TextColor(w->Result()), 0x000000u);
     QCOMPARE(Gui::TextSize(w->Result()), 16.0);
     QCOMPARE(w->Result()->text(), Gui::NumberText(Globals::Span_Pressure(300, 15)));
+  }
+
+  // Two finite entries can overflow the pressure together: from about
+  // 7.594e306 K at 15 cm3/mol, from about 1.3076e307 K at 60 cm3/mol. Such a
+  // pressure is stored as computed but reads "no result", as a state outside
+  // the limits does; the pressures just below show as numbers.
+  void overflowingPressure_data() {
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("shown");  // "no result" or the number
+    QTest::newRow("7.5e306 K, 15 cm3/mol") << "15" << "7.5e306" << "1.183677e+307";
+    QTest::newRow("1e307 K, 15 cm3/mol") << "15" << "1e307" << "no result";
+    QTest::newRow("1.3e307 K, 60 cm3/mol") << "60" << "1.3e307" << "2.978659e+306";
+    QTest::newRow("1.31e307 K, 60 cm3/mol") << "60" << "1.31e307" << "no result";
+  }
+  void overflowingPressure() {
+    QFETCH(QString, volume);
+    QFETCH(QString, temperature);
+    QFETCH(QString, shown);
+    TypeInto(w->dataEntry(), volume);
+    TypeInto(w->dataEntry1(), temperature);
+    w->calculate()->click();
+    QCOMPARE(w->Result()->text(), shown);
+    const bool noResult = shown == QLatin1String("no result");
+    QCOMPARE(std::isinf(Globals::PresMPa), noResult);
+    QCOMPARE(Gui::TextColor(w->Result()), noResult ? 0xFF0000u : 0x000000u);
+    QCOMPARE(Gui::TextSize(w->Result()), noResult ? 14.0 : 16.0);
+    QVERIFY(w->warning()->text().isEmpty());
+    QVERIFY(!Gui::Test::RenderToPng(w, "pressures_window_overflow_" + volume).isEmpty());
+    CO2_VERIFY_TEXTS_FIT(w);
   }
 
   void negativePressureShownBlack() {
@@ -419,6 +450,8 @@ class TestPressures : public Gui::Test::WindowTestCase {
 
   // The pressures of a very dilute gas and of a very hot, dense one, and the
   // widest text of the seven-digit display, fit the result box beside "MPa".
+  // A typed temperature far above the equation's range gives pressures with a
+  // three-digit exponent, negative ones too: the widest of them fits as well.
   void widePressuresFit_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QString>("temperature");
@@ -426,6 +459,8 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QTest::addColumn<QString>("png");
     QTest::newRow("tiny") << "5e6" << "300" << "0.0004988585" << "pressures_window_tiny";
     QTest::newRow("huge") << "15" << "1e7" << "1.608128e+07" << "pressures_window_huge";
+    QTest::newRow("1.3e307 K") << "60" << "1.3e307" << "2.978659e+306" << "pressures_window_overflow_edge";
+    QTest::newRow("8.36e101 K") << "21.1881" << "8.36e101" << "-1.118822e+100" << "pressures_window_negative_huge";
   }
 
   void widePressuresFit() {
@@ -439,9 +474,11 @@ class TestPressures : public Gui::Test::WindowTestCase {
     QCOMPARE(w->Result()->text(), shown);
     QVERIFY(!Gui::Test::RenderToPng(w, png).isEmpty());
     CO2_VERIFY_TEXTS_FIT(w);
-    w->Result()->setText(Gui::Test::kWidestNumber);
-    QVERIFY(!Gui::Test::RenderToPng(w, png + "_widest").isEmpty());
-    CO2_VERIFY_TEXTS_FIT(w);
+    for (const QString& widest : {Gui::Test::kWidestNumber, QStringLiteral("-8.888888e+300")}) {
+      w->Result()->setText(widest);
+      QVERIFY(!Gui::Test::RenderToPng(w, png + "_widest").isEmpty());
+      CO2_VERIFY_TEXTS_FIT(w);
+    }
   }
 };
 

@@ -1,7 +1,9 @@
 // The frame of the property windows, once for every window built on it: the
 // parameter pair, the temperature entry with its unit and the saturation
 // panel, the density hints, "clear", the state completion with its limits,
-// and the gate of "calculate". A window joins by one row of kWindows.
+// the gate of "calculate", and the results that are no finite number. A
+// window joins by one row of kWindows.
+#include <QRadioButton>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -149,7 +151,7 @@ constexpr ClearCase kClearCases[] = {
     {"TV in Celsius", Pair::TV, true, "corresponding density", ""},
 };
 
-enum class Outcome { Missing, StoresTemperature, Liquid, Vapour, Fluid, NoRoot, Pressure, NoResult, BelowLowest };
+enum class Outcome { Missing, StoresTemperature, Liquid, Vapour, Fluid, NoRoot, Pressure, NoResult, BelowLowest, Overflow };
 struct CompletionCase {
   const char* name;
   Pair pair;
@@ -187,6 +189,12 @@ constexpr CompletionCase kCompletionCases[] = {
     {"TV 14.999 cm3/mol", Pair::TV, false, "300", "14.999", Outcome::NoResult},
     {"TV just below the lowest temperature", Pair::TV, false, "", "100", Outcome::NoResult, 0, true, -0.001},
     {"TV 100 K, 50 cm3/mol", Pair::TV, false, "100", "50", Outcome::BelowLowest, 0, false, 0, 100},
+    // Huge temperatures: the pressure overflows from about 7.594e306 K at
+    // 15 cm3/mol and 1.3076e307 K at 60 cm3/mol.
+    {"TV 7.5e306 K, 15 cm3/mol", Pair::TV, false, "7.5e306", "15", Outcome::Pressure},
+    {"TV 1e307 K, 15 cm3/mol", Pair::TV, false, "1e307", "15", Outcome::Overflow},
+    {"TV 1.3e307 K, 60 cm3/mol", Pair::TV, false, "1.3e307", "60", Outcome::Pressure},
+    {"TV 1.31e307 K, 60 cm3/mol", Pair::TV, false, "1.31e307", "60", Outcome::Overflow},
 };
 
 // Where a window places a frame control other than the frame table does, in
@@ -211,6 +219,69 @@ const Placement kPlacements[] = {
     {"thermo3", "Definition", {20, 20, 141, 25}},   {"thermo3", "Clear", {385, 145, 50, 25}},
     {"thermo3", "GroupBox2", {360, 220, 80, 65}},   {"thermo3", "Kelvin", {367, 240, 70, 20}},
     {"thermo3", "Celsius", {367, 260, 70, 20}},     {"thermo3", "warning", {162, 555, 270, 30}},
+};
+
+// The heat-capacity window's 27 frame controls as they stand, written out in
+// window coordinates (its GroupBox1 at 185): a control moved in the frame
+// table moves here, where frameAsTheTable, which reads its places from the
+// table, cannot see it. The window's own places are those of Definition,
+// Clear, GroupBox2, Kelvin and Celsius and the line's right end; every other
+// place is the table's.
+constexpr struct {
+  const char* name;
+  int left, top, width, height;
+} kHeatCapacityFrame[] = {
+    {"Definition", 20, 20, 200, 44},    {"Clear", 419, 190, 50, 25},        {"GroupBox1", 20, 185, 292, 95},
+    {"RadioButtonTP", 40, 214, 250, 25}, {"RadioButtonTV", 40, 244, 250, 25}, {"Temperature", 20, 295, 119, 25},
+    {"dataEntryT", 145, 295, 120, 25},  {"StaticText1", 275, 295, 80, 25},  {"GroupBox2", 375, 270, 80, 65},
+    {"Kelvin", 382, 290, 70, 20},       {"Celsius", 382, 310, 72, 20},      {"Rectangle1", 20, 335, 330, 85},
+    {"sat1", 30, 340, 312, 40},         {"satliq", 40, 375, 266, 20},       {"satvap", 40, 395, 266, 20},
+    {"Parameter", 20, 435, 130, 25},    {"dataEntryPV", 160, 435, 120, 25}, {"Unit0", 290, 435, 75, 25},
+    {"Density1", 160, 460, 280, 20},    {"PushButton1", 135, 490, 171, 25}, {"Parameter1", 20, 535, 130, 25},
+    {"ResultPV", 160, 535, 120, 25},    {"Unit1", 290, 535, 75, 25},        {"Density2", 160, 560, 280, 20},
+    {"calculate", 30, 595, 105, 30},    {"warning", 160, 595, 270, 30},
+};
+// Its Line1, from (20, 635) to (460, 635).
+constexpr double kHeatCapacityLine[] = {20, 635, 460, 635};
+
+// A record for the made-up windows of the record check: the fugacity
+// window's result labels, and places for the four frame controls that the
+// table does not place.
+PropertyFrame MadeUpRecord(std::vector<FrameChange> changes) {
+  return {"FugacityResult", "CoefficientResult", "sub-triple fluid conditions (ice)", 210, false, 125,
+          std::move(changes)};
+}
+const std::vector<FrameChange> kFourPlaced = {{"Clear", {{"Left", 390}, {"Top", 5}}},
+                                              {"GroupBox2", {{"Left", 365}, {"Top", 70}}},
+                                              {"Kelvin", {{"Left", 372}, {"Top", 92}}},
+                                              {"Celsius", {{"Left", 372}, {"Top", 111}}}};
+
+// A state far out of range, or the critical point itself (typed to the last
+// bit), completed from temperature and molar volume and calculated: what the
+// two results show ("no result" for a number that is not finite, the "NaN"
+// of the quantities that diverge at the critical point, or the number; the
+// fugacity stays finite in every state the gate lets through). Where the
+// window has a specific unit (kJkg), selecting it empties results that are
+// no number, and "calculate" shows them again.
+struct NonFiniteCase {
+  int window;          // index in kWindows
+  const char* name;
+  const char* temperature;
+  const char* volume;
+  const char* first;   // FirstResult's text
+  const char* second;  // SecondResult's text
+  std::int64_t choice = 0;  // energy window: the function chosen (0: as opened, 3: entropy)
+};
+const NonFiniteCase kNonFiniteCases[] = {
+    {0, "1e300 K", "1e300", "100", "1.801251e+299", "1.55005"},
+    {0, "critical point", "304.12819999999999", "94.118456330196749", "4.871289", "0.6603078"},
+    {1, "entropy at 1e100 K", "1e100", "100", "no result", "no result", 3},
+    {1, "1e300 K", "1e300", "100", "no result", "no result"},
+    {1, "critical point", "304.12819999999999", "94.118456330196749", "-7681.219", "-401150.5"},
+    {2, "1e300 K", "1e300", "100", "no result", "no result"},
+    {2, "critical point", "304.12819999999999", "94.118456330196749", "NaN", "NaN"},
+    {3, "1e300 K", "1e300", "100", "0", "no result"},
+    {3, "critical point", "304.12819999999999", "94.118456330196749", "0", "NaN"},
 };
 
 // The line's right end where it is not the frame table's.
@@ -615,6 +686,15 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
         QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Red);  // as the pressure window's
         QVERIFY(w->Density2()->text().isEmpty());
         break;
+      case Outcome::Overflow:  // computed and stored as it is, but not shown
+        QCOMPARE(Globals::MolarVol, pv);
+        QVERIFY(std::isinf(Globals::PresMPa));
+        QCOMPARE(w->ResultPV()->text(), QStringLiteral("no result"));
+        QCOMPARE(Gui::TextColor(w->ResultPV()), Gui::Red);
+        QVERIFY(w->Density2()->text().isEmpty());
+        QVERIFY(!Gui::Test::RenderToPng(w, QStringLiteral("%1_overflow_%2").arg(row.name, c.pv)).isEmpty());
+        CO2_VERIFY_TEXTS_FIT(w);
+        break;
     }
     QVERIFY(w->warning()->text().isEmpty());
     QCOMPARE(Globals::TempKelvin, kelvin);
@@ -622,7 +702,7 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
     // The gate lets through exactly the completions that gave a positive value.
     QTest::mouseClick(w->calculate(), Qt::LeftButton);
     const bool computes = outcome != Outcome::NoRoot && outcome != Outcome::NoResult &&
-                          !(outcome == Outcome::Pressure && Globals::PresMPa <= 0);
+                          outcome != Outcome::Overflow && !(outcome == Outcome::Pressure && Globals::PresMPa <= 0);
     QCOMPARE(w->warning()->text(), computes ? QString() : kStateMissing);
     QCOMPARE(w->FirstResult()->text().isEmpty(), !computes);
   }
@@ -796,6 +876,102 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
           text = QString::fromUtf8(t.text);
       QCOMPARE(ShownText(c), text);
     }
+  }
+
+  void framePinnedInHeatCapacityWindow() {
+    PropertyWindow* w = Windows::Thermo2();
+    QCOMPARE(int(std::size(kHeatCapacityFrame)) + 1, 27);
+    for (const auto& control : kHeatCapacityFrame) {
+      auto* c = w->ContentArea()->findChild<QWidget*>(QLatin1String(control.name), Qt::FindDirectChildrenOnly);
+      QVERIFY2(c, control.name);
+      QVERIFY2(c->geometry() == QRect(control.left, control.top, control.width, control.height),
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(control.name)).arg(c->x())
+                              .arg(c->y()).arg(c->width()).arg(c->height())));
+    }
+    Gui::Line* line = w->Line1();
+    QCOMPARE(line->X1(), kHeatCapacityLine[0]);
+    QCOMPARE(line->Y1(), kHeatCapacityLine[1]);
+    QCOMPARE(line->X2(), kHeatCapacityLine[2]);
+    QCOMPARE(line->Y2(), kHeatCapacityLine[3]);
+  }
+
+  // A record is checked whole as its window is built: a change that names no
+  // control of the frame (a misspelt name would be dropped without a word)
+  // and a control without a place (it would stand at 0,0) throw, naming it.
+  void frameRecordChecked_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("named");  // in the message; empty: no throw
+    QTest::newRow("the four placed") << 0 << "";
+    QTest::newRow("the line's end moved as well") << 1 << "";
+    QTest::newRow("a change of a misspelt control") << 2 << "Celcius";
+    QTest::newRow("Celsius placed under a misspelt name") << 3 << "Celcius";
+    QTest::newRow("Kelvin without Top") << 4 << "Kelvin";
+    QTest::newRow("GroupBox2 without a change") << 5 << "GroupBox2";
+  }
+  void frameRecordChecked() {
+    QFETCH(int, variant);
+    QFETCH(QString, named);
+    std::vector<FrameChange> changes = kFourPlaced;
+    switch (variant) {
+      case 1: changes.push_back({"Line1", {{"X2", 460.0}}}); break;
+      case 2: changes.push_back({"Celcius", {{"Left", 372}, {"Top", 111}}}); break;
+      case 3: changes[3].name = "Celcius"; break;
+      case 4: changes[2].props = {{"Left", 372}}; break;
+      case 5: changes.erase(changes.begin() + 1); break;
+      default: break;
+    }
+    const PropertyFrame record = MadeUpRecord(changes);
+    struct MadeUp : PropertyWindow {
+      explicit MadeUp(const PropertyFrame& r) : PropertyWindow(FugacityWindow::WindowLayout(), r), record(r) {}
+      const PropertyFrame& FrameRecord() const override { return record; }
+      void ComputeResults() override {}
+      const PropertyFrame& record;
+    };
+    QString message;
+    try {
+      PropertyWindow::CheckFrameRecord(record);
+      MadeUp window(record);  // the constructor checks it too
+    } catch (const std::logic_error& e) {
+      message = QString::fromUtf8(e.what());
+    }
+    if (named.isEmpty()) {
+      QVERIFY2(message.isEmpty(), qPrintable(message));
+    } else {
+      QVERIFY2(message.contains(QLatin1Char('"') + named + QLatin1Char('"')), qPrintable(message));
+      QVERIFY_THROWS_EXCEPTION(std::logic_error, MadeUp{record});
+    }
+  }
+
+  // The results of states where the quantities are no finite number, in every
+  // window on the frame.
+  void noFiniteResult_data() {
+    QTest::addColumn<int>("item");
+    for (int c = 0; c < int(std::size(kNonFiniteCases)); ++c)
+      QTest::addRow("%s: %s", kWindows[kNonFiniteCases[c].window].name, kNonFiniteCases[c].name) << c;
+  }
+  void noFiniteResult() {
+    QFETCH(int, item);
+    const NonFiniteCase& c = kNonFiniteCases[item];
+    PropertyWindow* w = kWindows[c.window].open();
+    if (c.choice != 0) {
+      Globals::WindowChoice = c.choice;
+      Gui::Test::RunActivation(w);
+      QCOMPARE(w->Definition()->text(), QStringLiteral("Definition Entropy"));  // choice 3
+    }
+    Complete(w, Pair::TV, false, QString::fromUtf8(c.temperature), QString::fromUtf8(c.volume));
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QVERIFY(w->warning()->text().isEmpty());
+    QCOMPARE(w->FirstResult()->text(), QString::fromUtf8(c.first));
+    QCOMPARE(w->SecondResult()->text(), QString::fromUtf8(c.second));
+
+    auto* specific = w->ContentArea()->findChild<QRadioButton*>(QStringLiteral("kJkg"));
+    if (!specific || Gui::TryTextNumber(QString::fromUtf8(c.first))) return;
+    UserSelect(specific);
+    QVERIFY(w->FirstResult()->text().isEmpty());
+    QVERIFY(w->SecondResult()->text().isEmpty());
+    QTest::mouseClick(w->calculate(), Qt::LeftButton);
+    QCOMPARE(w->FirstResult()->text(), QString::fromUtf8(c.first));
+    QCOMPARE(w->SecondResult()->text(), QString::fromUtf8(c.second));
   }
 
   void render_data() { WindowRows(); }

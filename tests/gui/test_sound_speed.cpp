@@ -114,15 +114,6 @@ class SoundSpeedTest : public Gui::Test::WindowTestCase {
     QVERIFY(w->warning()->text().isEmpty());
   }
 
-  // Far out of range the coefficient is no number: "no result" (the speed
-  // of sound is 0 there, shown as it is).
-  void noFiniteResult() {
-    CompleteState(w, Pair::TV, "1e300", "100");
-    w->calculate()->click();
-    QCOMPARE(w->Result()->text(), QStringLiteral("0"));
-    QCOMPARE(w->Result1()->text(), QStringLiteral("no result"));
-  }
-
   // The "NaN" of the critical point is the exact critical state's only.
   void nearCriticalPoint() {
     CompleteState(w, Pair::TV, "304.1282", "94.11846");

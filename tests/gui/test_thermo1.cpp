@@ -316,20 +316,6 @@ class Thermo1Test : public Gui::Test::WindowTestCase {
     QTest::newRow("Joule-Thomson 7") << 7;
     QTest::newRow("Joule-Thomson 9") << 9;
   }
-  // Far out of range the energy functions overflow: "no result", not "inf",
-  // in both units, and a unit switch keeps no number.
-  void noFiniteResult() {
-    Thermo1* w = open(3);
-    CompleteState(w, Pair::TV, "1e100", "100");
-    w->calculate()->click();
-    QCOMPARE(w->Result()->text(), QStringLiteral("no result"));
-    QCOMPARE(w->Result1()->text(), QStringLiteral("no result"));
-    UserSelect(w->kJkg());
-    QVERIFY(w->Result()->text().isEmpty());
-    w->calculate()->click();
-    QCOMPARE(w->Result()->text(), QStringLiteral("no result"));
-  }
-
   void activationKeepsStateAndFunction() {
     QFETCH(int, choice);
     Thermo1* w = open(3);

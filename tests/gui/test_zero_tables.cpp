@@ -197,6 +197,40 @@ class ZeroTablesTest : public Gui::Test::WindowTestCase {
     for (int row = 0; row < rows; ++row) QCOMPARE(t.list()->Cell(row, 1), QString("-4.5"));
   }
 
+  // Where the equation overflows at a huge stored temperature, or fails at a
+  // tiny stored molar volume, a row reads "no result" instead of "inf" or
+  // "nan"; the grid value beside it and the finite rows stay as they are.
+  void nonFiniteRowsReadNoResult_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1.5e307 K, 16.16 cm3/mol") << "MathAnal" << 1.5e307 << 0.0 << 0 << "no result";
+    QTest::newRow("1.5e307 K, 16.81616 cm3/mol") << "MathAnal" << 1.5e307 << 0.0 << 4 << "1.002959e+307";
+    QTest::newRow("1.5e307 K, 37.64941 cm3/mol") << "MathAnal" << 1.5e307 << 0.0 << 85 << "no result";
+    QTest::newRow("1e-30 cm3/mol, 273.16 K") << "MathAnalT" << 0.0 << 1e-30 << 0 << "no result";
+    QTest::newRow("1e-30 cm3/mol, 1273.16 K") << "MathAnalT" << 0.0 << 1e-30 << 1000 << "no result";
+  }
+  void nonFiniteRowsReadNoResult() {
+    QFETCH(QString, name);
+    QFETCH(double, temperature);
+    QFETCH(double, volume);
+    QFETCH(int, row);
+    QFETCH(QString, shown);
+    Globals::TempKelvin = temperature;
+    Globals::MolarVol = volume;
+    Globals::PresMPa = 3;
+    Table t = show(name);
+    t.press();
+    QCOMPARE(t.list()->Cell(row, 0), Gui::NumberText(gridValue(name, row)));
+    QCOMPARE(t.list()->Cell(row, 1), shown);
+    if (row == 0) {
+      QVERIFY(!Gui::Test::RenderToPng(t.request(), "zero_table_no_result_" + name).isEmpty());
+      CO2_VERIFY_TEXTS_FIT(t.request());
+    }
+  }
+
   void zeroPressureShowsPlainPressure_data() { bothTables(); }
   void zeroPressureShowsPlainPressure() {
     QFETCH(QString, name);

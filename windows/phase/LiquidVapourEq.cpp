@@ -182,7 +182,7 @@ const Gui::WindowDef& LiquidVapourEq::Definition() {
             {"Text", "Corresponding homogenization temperature:"}, {"FontName", "Arial"},
             {"FontSize", 14}, {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 29}}},
           {Kind::Label,
-           {{"Name", "nummerTh"}, {"Left", 423}, {"Top", 225}, {"Width", 92}, {"Height", 20},
+           {{"Name", "nummerTh"}, {"Left", 415}, {"Top", 225}, {"Width", 100}, {"Height", 20},
             {"Text", ""}, {"FontName", "Arial"}, {"FontSize", 14},
             {"TextColor", 0x000000}, {"Multiline", false}, {"TabIndex", 30}}},
           {Kind::Label,

@@ -20,8 +20,9 @@ const QString kStateMissing = Gui::PutNumberWarning("temperature, molar volume, 
 }  // namespace
 
 PropertyWindow::PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame) : BuiltWindow(def) {
-  // The frame's own accessors are checked as the window is built; the two
-  // result labels named in the window's record are checked here.
+  // The frame's own accessors are checked as the window is built; the record
+  // and the two result labels it names are checked here.
+  CheckFrameRecord(frame);
   Control<Gui::Label>(frame.firstResult);
   Control<Gui::Label>(frame.secondResult);
 }
@@ -168,6 +169,31 @@ Gui::ControlDef PropertyWindow::FrameControl(const PropertyFrame& frame, const c
   }
   props.push_back({"TabIndex", tabIndex});
   return {row->kind, props, row->handler};
+}
+
+void PropertyWindow::CheckFrameRecord(const PropertyFrame& frame) {
+  const std::vector<FrameRow>& table = FrameTable();
+  for (const FrameChange& change : frame.changes) {
+    if (std::none_of(table.begin(), table.end(), [&](const FrameRow& r) {
+          return std::strcmp(Layout::FindText(r.props, "Name"), change.name) == 0;
+        }))
+      throw std::logic_error(std::string("a change names \"") + change.name + "\", no control of the frame");
+  }
+  for (const FrameRow& row : table) {
+    const char* name = Layout::FindText(row.props, "Name");
+    const auto placed = [&](const char* property) {
+      if (Layout::FindNumber(row.props, property)) return true;
+      return std::any_of(frame.changes.begin(), frame.changes.end(), [&](const FrameChange& change) {
+        return std::strcmp(change.name, name) == 0 && Layout::FindNumber(change.props, property);
+      });
+    };
+    const std::vector<const char*> place = row.kind == Gui::Kind::Line
+                                               ? std::vector<const char*>{"X1", "Y1", "X2", "Y2"}
+                                               : std::vector<const char*>{"Left", "Top"};
+    for (const char* property : place)
+      if (!placed(property))
+        throw std::logic_error(std::string("frame control \"") + name + "\" has no " + property);
+  }
 }
 
 // ---- Small steps the handlers share ---------------------------------------------
@@ -351,9 +377,13 @@ bool PropertyWindow::CompleteState() {
   if (RadioButtonTV()->isChecked()) {
     Globals::MolarVol = *second;
     // Outside the limits of the pressure step no pressure is computed, and
-    // none is shown: PresMPa keeps what it was and "calculate" refuses.
-    if (Globals::MolarVol >= kSmallestMolarVolume && t >= FrameRecord().lowestPressureTemperature) {
-      Globals::PresMPa = Globals::Span_Pressure(t, Globals::MolarVol);
+    // none is shown: PresMPa keeps what it was and "calculate" refuses. A
+    // pressure that is no finite number (a huge temperature overflows it) is
+    // stored but not shown, and "calculate" refuses as well.
+    const bool inLimits =
+        Globals::MolarVol >= kSmallestMolarVolume && t >= FrameRecord().lowestPressureTemperature;
+    if (inLimits) Globals::PresMPa = Globals::Span_Pressure(t, Globals::MolarVol);
+    if (inLimits && std::isfinite(Globals::PresMPa)) {
       Gui::SetTextColor(ResultPV(), Gui::Black);
       ResultPV()->setText(Gui::NumberText(Globals::PresMPa));
     } else {
@@ -392,10 +422,10 @@ void PropertyWindow::calculate_Action() {
 }
 
 QString PropertyWindow::ResultText(double value, bool divergesAtCriticalPoint) {
-  if (std::isfinite(value)) return Gui::NumberText(value);
-  const bool criticalPoint = Globals::TempKelvin == Globals::CriticalTemperature &&
-                             Globals::MolarVol == Globals::CriticalMolarVolume;
-  return divergesAtCriticalPoint && criticalPoint && std::isnan(value) ? Gui::NumberText(value) : Gui::NoResultText();
+  const bool criticalNaN = divergesAtCriticalPoint && std::isnan(value) &&
+                           Globals::TempKelvin == Globals::CriticalTemperature &&
+                           Globals::MolarVol == Globals::CriticalMolarVolume;
+  return criticalNaN ? Gui::NumberText(value) : Gui::ComputedText(value);
 }
 
 void PropertyWindow::Event_Activate() {

@@ -50,8 +50,8 @@ struct PropertyFrame {
 
 class PropertyWindow : public Gui::BuiltWindow {
  public:
-  // `frame` is the window's record: its two result labels are checked as the
-  // window is built.
+  // `frame` is the window's record: it is checked whole (CheckFrameRecord),
+  // and its two result labels, as the window is built.
   PropertyWindow(const Gui::WindowDef& def, const PropertyFrame& frame);
 
   // One row of the frame table: the control's kind, its list (Name first;
@@ -70,6 +70,11 @@ class PropertyWindow : public Gui::BuiltWindow {
   // top, with the tab index the window gives it. Throws std::logic_error for
   // a name the frame table does not have.
   static Gui::ControlDef FrameControl(const PropertyFrame& frame, const char* name, int tabIndex);
+  // Throws std::logic_error for a change in `frame` that names no control of
+  // the frame table (it would be dropped without a word), and for a frame
+  // control that neither the table nor the changes give a place: Left and
+  // Top, or a line's X1, Y1, X2 and Y2 (it would stand at 0,0).
+  static void CheckFrameRecord(const PropertyFrame& frame);
 
   // Smallest molar volume (cm3/mol) at which the completion computes a pressure.
   static constexpr double kSmallestMolarVolume = 15;

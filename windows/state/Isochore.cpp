@@ -1,5 +1,6 @@
 #include "windows/state/Isochore.h"
 
+#include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 #include "windows/state/IsochoreExport.h"
@@ -102,7 +103,7 @@ const Gui::WindowDef& Isochore::Definition() {
 void Isochore::Event_Activate() {
   const double vm = Globals::MolarVol;
   ResultV()->setText(Gui::NumberText(vm));
-  ResultV1()->setText(IsochoreExport::ValueText(IsochoreExport::Density(vm)));
+  ResultV1()->setText(Gui::ComputedText(IsochoreExport::Density(vm)));
   StaticText3()->setText(QStringLiteral("cm³/mol"));
   StaticText9()->setText(QStringLiteral("g/cm³"));
   filename0()->setText(QString());
@@ -140,7 +141,7 @@ void Isochore::calculate_Action() {
   // A molar volume without a finite density has no isochore: its density
   // reads "no result".
   if (!IsochoreExport::HasIsochore(vm)) {
-    ResultV1()->setText(IsochoreExport::ValueText(IsochoreExport::Density(vm)));
+    ResultV1()->setText(Gui::ComputedText(IsochoreExport::Density(vm)));
     refused = true;
   }
 
@@ -152,7 +153,7 @@ void Isochore::calculate_Action() {
       const double p = Globals::Span_Pressure(t, vm);
       table->AddRow(QStringLiteral(" "));
       table->SetCell(table->LastIndex(), 0, Gui::NumberText(t - Globals::CelsiusOffset));
-      table->SetCell(table->LastIndex(), 1, IsochoreExport::ValueText(p));
+      table->SetCell(table->LastIndex(), 1, Gui::ComputedText(p));
       Globals::Yield();
     }
   }

@@ -31,10 +31,6 @@ double Density(double molarVol) {
 
 bool HasIsochore(double molarVol) { return std::isfinite(Density(molarVol)); }
 
-QString ValueText(double value) {
-  return std::isfinite(value) ? Gui::NumberText(value) : Gui::NoResultText();
-}
-
 QString FileName(double molarVol) { return Gui::NumberText(molarVol) + QStringLiteral(".txt"); }
 
 Outcome Write(double tmin, double tmax, double step, double molarVol) {
@@ -69,7 +65,7 @@ Outcome Write(double tmin, double tmax, double step, double molarVol) {
   for (int point = 0; point < points && run.Next(); ++point) {
     const double t = run.T();
     const double p = Globals::Span_Pressure(t + Globals::CelsiusOffset, molarVol);
-    line(Gui::NumberText(t) + QStringLiteral(", ") + ValueText(p));
+    line(Gui::NumberText(t) + QStringLiteral(", ") + Gui::ComputedText(p));
     Globals::Yield();
   }
 

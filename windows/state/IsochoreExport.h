@@ -50,10 +50,6 @@ double Density(double molarVol);
 // volume so small that its density is no finite number.
 bool HasIsochore(double molarVol);
 
-// A computed number as the table and the file show it: "no result" where it
-// is not finite.
-QString ValueText(double value);
-
 // The bare file name of the export: the number text of the molar volume and
 // ".txt".
 QString FileName(double molarVol);

@@ -1,5 +1,6 @@
 #include "windows/state/MathAnal.h"
 
+#include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
 
@@ -68,7 +69,7 @@ void Append(Gui::ListBox* table, double start, int rows, double (*step)(double),
     const double z = zero(x);  // reads the shared state afresh for every row
     table->AddRow(QStringLiteral(" "));
     table->SetCell(table->LastIndex(), 0, Gui::NumberText(x));
-    table->SetCell(table->LastIndex(), 1, Gui::NumberText(z));
+    table->SetCell(table->LastIndex(), 1, Gui::ComputedText(z));
     Globals::Yield();
   }
 }

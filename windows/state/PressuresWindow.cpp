@@ -1,5 +1,7 @@
 #include "windows/state/PressuresWindow.h"
 
+#include <cmath>
+
 #include "app/Entries.h"
 #include "app/UiText.h"
 #include "eos/Globals.h"
@@ -34,7 +36,7 @@ const Gui::WindowDef& PressuresWindow::Definition() {
           {Kind::Label, {{"Name", "PressureText"}, {"Left", 40}, {"Top", 300}, {"Width", 80}, {"Height", 25},
                          {"TabIndex", 0}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Pressure"}}},
-          {Kind::Label, {{"Name", "Result"}, {"Left", 120}, {"Top", 300}, {"Width", 110}, {"Height", 25},
+          {Kind::Label, {{"Name", "Result"}, {"Left", 110}, {"Top", 300}, {"Width", 120}, {"Height", 25},
                          {"TabIndex", 1}, {"FontName", "Arial"}, {"FontSize", 16},
                          {"TextColor", 0x000000}, {"Multiline", false}, {"Text", ""}}},
           {Kind::Label, {{"Name", "StaticText1"}, {"Left", 230}, {"Top", 300}, {"Width", 45}, {"Height", 25},
@@ -154,8 +156,11 @@ void PressuresWindow::calculate_Action() {
     warning()->setText(kWarning);
     return;
   }
-  if (Globals::MolarVol >= kSmallestMolarVolume && Globals::TempKelvin >= kLowestTemperature) {
-    Globals::PresMPa = Globals::Span_Pressure(Globals::TempKelvin, Globals::MolarVol);
+  // Outside the limits no pressure is computed; a pressure that is no finite
+  // number (a huge temperature overflows it) is stored but not shown.
+  const bool inLimits = Globals::MolarVol >= kSmallestMolarVolume && Globals::TempKelvin >= kLowestTemperature;
+  if (inLimits) Globals::PresMPa = Globals::Span_Pressure(Globals::TempKelvin, Globals::MolarVol);
+  if (inLimits && std::isfinite(Globals::PresMPa)) {
     Gui::SetTextColor(Result(), Gui::Black);
     Gui::SetTextSize(Result(), 16);
     Result()->setText(Gui::NumberText(Globals::PresMPa));
