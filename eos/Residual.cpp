@@ -57,6 +57,33 @@ Orders OrdersOf(std::int64_t selector) {
   }
 }
 
+// Values of a function of an exponent, each computed once: a short list of
+// the exponents met, searched in order. Past N exponents a value is computed
+// again each time it is asked for.
+template <int N>
+class ExponentMemo {
+ public:
+  void Clear() { count_ = 0; }
+
+  template <typename Compute>
+  double operator()(double exponent, const Compute& compute) {
+    for (int i = 0; i < count_; ++i)
+      if (exponent_[i] == exponent) return value_[i];
+    const double value = compute(exponent);
+    if (count_ < N) {
+      exponent_[count_] = exponent;
+      value_[count_] = value;
+      ++count_;
+    }
+    return value;
+  }
+
+ private:
+  int count_ = 0;
+  double exponent_[N] = {};
+  double value_[N] = {};
+};
+
 // The powers of one base, each exponent evaluated once: the terms share most
 // of their exponents, and std::pow of the same base and exponent gives the
 // same value, so every term keeps its value to the last bit. Whole exponents
@@ -68,7 +95,7 @@ class Powers {
   void Reset(double base) {
     base_ = base;
     for (bool& known : known_) known = false;
-    others_ = 0;
+    others_.Clear();
   }
   double Base() const { return base_; }
 
@@ -84,29 +111,18 @@ class Powers {
         return value_[i];
       }
     }
-    for (int i = 0; i < others_; ++i)
-      if (otherExponent_[i] == exponent) return otherValue_[i];
-    const double value = std::pow(base_, exponent);
-    if (others_ < kOtherSlots) {
-      otherExponent_[others_] = exponent;
-      otherValue_[others_] = value;
-      ++others_;
-    }
-    return value;
+    return others_(exponent, [this](double e) { return std::pow(base_, e); });
   }
 
  private:
   static constexpr int kLowestSlot = -2;
   static constexpr int kHighestSlot = 30;
   static constexpr int kSlots = kHighestSlot - kLowestSlot + 1;
-  static constexpr int kOtherSlots = 16;
 
   double base_ = 0;
   bool known_[kSlots] = {};
   double value_[kSlots] = {};
-  int others_ = 0;
-  double otherExponent_[kOtherSlots] = {};
-  double otherValue_[kOtherSlots] = {};
+  ExponentMemo<16> others_;
 };
 
 // The powers of tau, kept from one call to the next for the same tau: a root
@@ -123,23 +139,12 @@ class NegativeExponentials {
   explicit NegativeExponentials(Powers& delta) : delta_(delta) {}
 
   double operator()(double c) {
-    for (int i = 0; i < count_; ++i)
-      if (exponent_[i] == c) return value_[i];
-    const double value = std::exp(-delta_(c));
-    if (count_ < kSlots) {
-      exponent_[count_] = c;
-      value_[count_] = value;
-      ++count_;
-    }
-    return value;
+    return memo_(c, [this](double e) { return std::exp(-delta_(e)); });
   }
 
  private:
-  static constexpr int kSlots = 8;
   Powers& delta_;
-  int count_ = 0;
-  double exponent_[kSlots] = {};
-  double value_[kSlots] = {};
+  ExponentMemo<8> memo_;
 };
 
 // x^k with its derivatives k x^(k-1) and k (k-1) x^(k-2), up to `order`.
