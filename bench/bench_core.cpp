@@ -2,6 +2,8 @@
 // at a typical liquid state (250 K, 1000 kg/m3).
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+
 #include "app/Runtime.h"
 #include "eos/Globals.h"
 
@@ -40,6 +42,23 @@ void BM_Property(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Property<Globals::Span_Pressure>)->Name("BM_Pressure");
+
+// The pressure with the temperature changing on every call, as a sweep along
+// an isochore or a temperature search evaluates it: nothing kept from the
+// call before applies.
+void BM_PressureNewTemperature(benchmark::State& state) {
+  constexpr double kTemperatures[] = {kT, kT + 1};
+  double Vm = kVm;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    double T = kTemperatures[i];
+    i ^= 1;
+    benchmark::DoNotOptimize(T);
+    benchmark::DoNotOptimize(Vm);
+    benchmark::DoNotOptimize(Globals::Span_Pressure(T, Vm));
+  }
+}
+BENCHMARK(BM_PressureNewTemperature);
 BENCHMARK(BM_Property<Globals::Span_Cp>)->Name("BM_Cp");
 BENCHMARK(BM_Property<Globals::Span_Sound>)->Name("BM_Sound");
 

@@ -35,6 +35,23 @@ void InitSharedState();
 // ---- Cooperative yield point -------------------------------------------------
 // Long loops call Yield() once per pass. The hook is a no-op until the
 // application installs its own.
+//
+// There is one hook for the whole process, not one per thread: the loops of
+// every thread call it. Set it while no other thread runs a core function.
+//
+// What a hook may call: the functions that write no shared state, that is the
+// Helmholtz energy, the properties, the inversions (Span_Volume,
+// Span_Temperature, VolumeSearchStart) and the saturation correlations. No
+// result of theirs depends on what a hook evaluates or on what was evaluated
+// before. Those functions pass the yield point themselves, so a hook that
+// calls them is entered again from inside them and must stop that recursion.
+// What a hook must not call: anything that writes MolarVolumes, Fugacity or
+// the other shared values, that is Function_LV and its pressure and
+// temperature forms (FunctionLVOfPressure, FunctionLVOfTemperature), the
+// equality searches (FullStepEqualitySearch, HalfStepEqualitySearch) and
+// their start functions (PressureSearchStart, TemperatureSearchStart), and
+// InitSharedState: the call the hook interrupts may be reading or writing
+// the same values.
 using YieldFunction = void (*)();
 void SetYieldHook(YieldFunction hook);  // nullptr restores the no-op
 void Yield();

@@ -97,7 +97,10 @@ class Powers {
     for (bool& known : known_) known = false;
     others_.Clear();
   }
-  double Base() const { return base_; }
+  // Resets to `base` unless it is the base already (exactly).
+  void KeyOn(double base) {
+    if (base_ != base) Reset(base);
+  }
 
   double operator()(double exponent) {
     if (exponent >= kLowestSlot && exponent <= kHighestSlot) {
@@ -127,9 +130,21 @@ class Powers {
 
 // The powers of tau, kept from one call to the next for the same tau: a root
 // search in the molar volume evaluates one temperature many times.
+//
+// This is the one thing the residual part keeps between calls. It departs
+// from the letter of "nothing is kept between calls" and is acceptable only
+// because no value depends on it:
+// - it holds std::pow(tau, k) of the tau it is keyed on and nothing else, the
+//   values a call computing afresh would get;
+// - it is keyed on tau exactly (one ulp apart is another key), so a call never
+//   reads another tau's powers;
+// - it is per thread, so two threads never share it;
+// - within one thread a yield hook may evaluate the residual at another tau
+//   and re-key it, so a call re-keys it to its own tau after each of its yield
+//   points: nothing it holds crosses a yield.
 Powers& TauPowers(double tau) {
   thread_local Powers powers;
-  if (powers.Base() != tau) powers.Reset(tau);
+  powers.KeyOn(tau);
   return powers;
 }
 
@@ -263,10 +278,13 @@ double Span_Residual(std::int64_t selector, double tau, double delta) {
   NegativeExponentials exponentials(deltaPowers);
   Powers xPowers(std::fabs(delta - 1));
   double sum = 0;
-  // Adds one term, then passes the yield point.
+  // Adds one term, then passes the yield point. Whatever the hook evaluated,
+  // the store of this thread (tauPowers) holds this call's tau again before
+  // the next term reads it.
   const auto add = [&](double n, const Factor1& U, const Factor1& V, const Factor2& W) {
     sum += Contribution(selector, n, U, V, W);
     Yield();
+    tauPowers.KeyOn(tau);
   };
   int i = 1;
   for (; i < rc::FirstExponential; ++i)

@@ -1,7 +1,9 @@
 // Ideal and residual parts of the reduced Helmholtz energy of CO2.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,8 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "eos/Globals.h"
 
@@ -200,6 +204,135 @@ TEST_F(YieldHook, RejectedArgumentsEvaluateNothing) {
   Span_Residual(0, -1.0, 1.0);
   Span_Residual(0, 1.0, kNaN);
   EXPECT_EQ(yieldCount, 0);
+}
+
+// ---- Nothing kept across a yield point or from an earlier call ---------------------------------
+
+// States of the residual that reach every kind of term: liquid, vapour, near
+// the critical point and exactly at critical density (Delta of the
+// non-analytic terms 0 at tau 1).
+struct ResidualArgument {
+  double tau, delta;
+};
+const ResidualArgument kReentrancyStates[] = {
+    {TauOf(250), DeltaOfDensity(1000)}, {TauOf(280), Globals::CriticalMolarVolume / 40},
+    {TauOf(400), DeltaOfDensity(100)},  {TauOf(305), 1.0},
+    {1.0, 1.0},                         {TauOf(220), DeltaOfDensity(10)},
+};
+constexpr std::int64_t kFirstSelector = -1, kLastSelector = 6;  // 0 to 5 and two outside
+
+// A value's bits: two evaluations of one build agree to the last bit, the NaN
+// of d2/dtau2 at the critical point included.
+std::uint64_t BitsOf(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// A yield hook that evaluates the residual once at its own tau on every
+// yield of the call it interrupts; its own yields do not enter it again.
+double hookTau = 0;
+bool inHook = false;
+long hookEvaluations = 0;
+void EvaluateElsewhere() {
+  if (inHook) return;
+  inHook = true;
+  Span_Residual(3, hookTau, 1.0);
+  ++hookEvaluations;
+  inHook = false;
+}
+
+class ResidualWithAHook : public ::testing::TestWithParam<double> {
+ protected:
+  void TearDown() override { Globals::SetYieldHook(nullptr); }
+};
+
+// The hook's tau: far away, and one ulp either side of a tau of the states
+// (a store keyed with any tolerance would mix the neighbours' powers in).
+const double kHookTaus[] = {Globals::CriticalTemperature / 300, std::nextafter(TauOf(250), 2.0),
+                            std::nextafter(TauOf(250), 0.0), std::nextafter(1.0, 2.0)};
+
+TEST_P(ResidualWithAHook, EveryValueIsTheOneWithoutTheHook) {
+  hookTau = GetParam();
+  for (const ResidualArgument& s : kReentrancyStates) {
+    for (std::int64_t sel = kFirstSelector; sel <= kLastSelector; ++sel) {
+      Globals::SetYieldHook(nullptr);
+      const double alone = Span_Residual(sel, s.tau, s.delta);
+      Globals::SetYieldHook(&EvaluateElsewhere);
+      hookEvaluations = 0;
+      const double interrupted = Span_Residual(sel, s.tau, s.delta);
+      EXPECT_EQ(hookEvaluations, 42);
+      EXPECT_EQ(BitsOf(interrupted), BitsOf(alone))
+          << interrupted << " against " << alone << ", selector " << sel << ", tau " << s.tau << ", delta " << s.delta;
+    }
+  }
+  // The properties built on it: the pressure of a liquid state.
+  Globals::SetYieldHook(nullptr);
+  const double alone = Globals::Span_Pressure(280, 40);
+  Globals::SetYieldHook(&EvaluateElsewhere);
+  EXPECT_EQ(BitsOf(Globals::Span_Pressure(280, 40)), BitsOf(alone));
+}
+
+INSTANTIATE_TEST_SUITE_P(HookTaus, ResidualWithAHook, ::testing::ValuesIn(kHookTaus));
+
+// What was evaluated before a call does not show in it: every selector's
+// value at a tau is the same after a call one ulp of tau away as after a far
+// call, both ways round (the neighbour's value after the state's own too).
+TEST(ResidualCallOrder, ValueAfterANeighbourEqualsValueAfterAFarCall) {
+  for (const ResidualArgument& s : kReentrancyStates) {
+    for (const double neighbour : {std::nextafter(s.tau, 0.0), std::nextafter(s.tau, 2.0)}) {
+      for (std::int64_t sel = kFirstSelector; sel <= kLastSelector; ++sel) {
+        const std::pair<double, double> orders[] = {{s.tau, neighbour}, {neighbour, s.tau}};
+        for (const auto& [tau, before] : orders) {
+          Span_Residual(sel, 10 * tau, s.delta);
+          const double afterFar = Span_Residual(sel, tau, s.delta);
+          Span_Residual(sel, 10 * tau, s.delta);
+          Span_Residual(sel, before, s.delta);
+          const double afterNeighbour = Span_Residual(sel, tau, s.delta);
+          EXPECT_EQ(BitsOf(afterNeighbour), BitsOf(afterFar))
+              << afterNeighbour << " against " << afterFar << ", selector " << sel << ", tau "
+              << tau << ", delta " << s.delta;
+        }
+      }
+    }
+  }
+}
+
+// Two threads evaluating at different temperatures at the same time give the
+// values of one thread alone.
+TEST(ResidualThreads, TwoTemperaturesAtOnceGiveTheOneThreadValues) {
+  constexpr double kTemperatures[2] = {250, 320};
+  constexpr int kRounds = 300;
+  constexpr std::size_t kDeltas = 3;
+  const double deltas[kDeltas] = {DeltaOfDensity(1000), 1.0, DeltaOfDensity(100)};
+  constexpr std::size_t kSelectors = 6;
+
+  double expected[2][kDeltas][kSelectors];
+  for (int t = 0; t < 2; ++t)
+    for (std::size_t d = 0; d < kDeltas; ++d)
+      for (std::size_t sel = 0; sel < kSelectors; ++sel)
+        expected[t][d][sel] =
+            Span_Residual(static_cast<std::int64_t>(sel), TauOf(kTemperatures[t]), deltas[d]);
+
+  std::atomic<int> ready{0};
+  long mismatches[2] = {0, 0};
+  const auto run = [&](int t) {
+    const double tau = TauOf(kTemperatures[t]);
+    ++ready;
+    while (ready.load() < 2) {
+    }
+    for (int round = 0; round < kRounds; ++round)
+      for (std::size_t d = 0; d < kDeltas; ++d)
+        for (std::size_t sel = 0; sel < kSelectors; ++sel)
+          if (BitsOf(Span_Residual(static_cast<std::int64_t>(sel), tau, deltas[d])) !=
+              BitsOf(expected[t][d][sel]))
+            ++mismatches[t];
+  };
+  std::thread first(run, 0), second(run, 1);
+  first.join();
+  second.join();
+  EXPECT_EQ(mismatches[0], 0);
+  EXPECT_EQ(mismatches[1], 0);
 }
 
 // ---- Ideal-gas part ---------------------------------------------------------------------------
