@@ -12,10 +12,11 @@ bool ChoosesByMagnitude(SecantVariant variant) {
   return variant == SecantVariant::Volume || variant == SecantVariant::Temperature;
 }
 
-// The range guard of the bounded searches for a point `to` reached from
-// `from`: beyond a limit of the saturation curve it moves to the midpoint
-// between `from` and that limit.
-double InsideTheCurve(double from, double to) {
+// The range guard of the bounded searches: the point that replaces `to`,
+// reached from `from`. Beyond a limit of the saturation curve it is the
+// midpoint between `from` and that limit (which can round onto the limit),
+// else `to` itself.
+double PointWithinTheCurve(double from, double to) {
   if (to <= TriplePointTemperature) to = (from + TriplePointTemperature) / 2;
   if (to >= CriticalTemperature) to = (from + CriticalTemperature) / 2;
   return to;
@@ -72,7 +73,7 @@ double HalfStepSecant(SecantVariant variant, const std::function<double(double)>
     // Range guard: a point beyond a limit moves to the midpoint between the
     // point the step was taken from and that limit.
     if (bounded) {
-      x = InsideTheCurve(x - s, x);
+      x = PointWithinTheCurve(x - s, x);
     } else if (x <= 0) {
       x = (x - s) / 2;
     }
@@ -85,7 +86,7 @@ double HalfStepSecant(SecantVariant variant, const std::function<double(double)>
       if (!isRoot || isRoot(x, fx)) return x;
       // Not a root: start afresh from this point, as from the first start,
       // the fresh point kept inside the range of a bounded search.
-      const double fresh = bounded ? InsideTheCurve(x, x + (x2 - x1)) : x + (x2 - x1);
+      const double fresh = bounded ? PointWithinTheCurve(x, x + (x2 - x1)) : x + (x2 - x1);
       begin(x, fx, fresh, f(fresh));
     }
   }

@@ -10,8 +10,9 @@ namespace Globals {
 // the start point with the smaller |f| as the current one and keep new points
 // above 0; the saturation-temperature inversion keeps its start order and the
 // same guard; the homogenization-temperature inversion and the saturation
-// temperature on the curve keep every new point strictly between the
-// triple-point and the critical temperature.
+// temperature on the curve keep every new point between the triple-point and
+// the critical temperature, both limits included: a point beyond a limit moves
+// to the midpoint towards it, which can round onto the limit itself.
 enum class SecantVariant {
   Volume,                        // Span_Volume
   Temperature,                   // Span_Temperature

@@ -18,17 +18,19 @@ bool MeetsPressure(double p, double T, double Vm, double residual) {
   return std::fabs(residual) <= PressureResidualBound * (std::fabs(p) + GasConstant * T / Vm);
 }
 
-// Half width of the interval around a temperature within which a sign change
-// of the pressure residual proves a root: the step tolerance of the search.
-constexpr double TemperatureBracketWidth = SecantTolerance;
+// Half width, relative to the temperature, of the interval around it within
+// which a sign change of the pressure residual proves a root: the step
+// tolerance of the search.
+constexpr double TemperatureBracketRelativeHalfWidth = SecantTolerance;
 
-// Whether f is finite at x (1 -/+ width) and changes sign between them (or is
-// 0 at one of them): f continuous there has a root within that interval.
+// Whether f is finite at x (1 -/+ relativeHalfWidth) and changes sign between
+// them (or is 0 at one of them): f continuous there has a root within that
+// interval.
 template <typename F>
-bool BracketsRoot(const F& f, double x, double width) {
+bool BracketsRoot(const F& f, double x, double relativeHalfWidth) {
   if (!(x > 0)) return false;
-  const double below = f(x - width * x);
-  const double above = f(x + width * x);
+  const double below = f(x - relativeHalfWidth * x);
+  const double above = f(x + relativeHalfWidth * x);
   if (!std::isfinite(below) || !std::isfinite(above)) return false;
   return (below <= 0 && above >= 0) || (below >= 0 && above <= 0);
 }
@@ -61,7 +63,7 @@ double Span_Temperature(double p, double Vm, double Tstart) {
   return HalfStepSecant(SecantVariant::Temperature, f, Tstart, Tstart + 0.1,
                         [&f, &meetsPressure](double at, double residual) {
                           return meetsPressure(at, residual) ||
-                                 BracketsRoot(f, at, TemperatureBracketWidth);
+                                 BracketsRoot(f, at, TemperatureBracketRelativeHalfWidth);
                         });
 }
 

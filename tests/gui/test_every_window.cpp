@@ -461,7 +461,7 @@ class EveryWindowTest : public QObject {
             rounds.push_back([f, g, first, second](const QList<QLineEdit*>& fields) {
               int turn = 0;
               for (QLineEdit* other : fields)
-                if (other != fields[f] && other != fields[g]) Enter(other, Partners()[turn++]);
+                if (other != fields[f] && other != fields[g]) Enter(other, Partners()[turn++ % Partners().size()]);
               Enter(fields[f], first);
               Enter(fields[g], second);
               return QStringLiteral("%1 typed into %2 and %3 into %4")

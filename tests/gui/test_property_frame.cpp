@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/Controls.h"
@@ -880,7 +881,16 @@ class PropertyFrameTest : public Gui::Test::WindowTestCase {
 
   void framePinnedInHeatCapacityWindow() {
     PropertyWindow* w = Windows::Thermo2();
-    QCOMPARE(int(std::size(kHeatCapacityFrame)) + 1, 27);
+    // The pinned controls and Line1 are the frame table's, all of them.
+    const auto& table = PropertyWindow::FrameTable();
+    QCOMPARE(std::size(kHeatCapacityFrame) + 1, table.size());
+    for (const PropertyWindow::FrameRow& frameRow : table) {
+      const char* name = Layout::FindText(frameRow.props, "Name");
+      if (QLatin1String(name) == QLatin1String("Line1")) continue;
+      QVERIFY2(std::any_of(std::begin(kHeatCapacityFrame), std::end(kHeatCapacityFrame),
+                           [name](const auto& control) { return QLatin1String(control.name) == QLatin1String(name); }),
+               name);
+    }
     for (const auto& control : kHeatCapacityFrame) {
       auto* c = w->ContentArea()->findChild<QWidget*>(QLatin1String(control.name), Qt::FindDirectChildrenOnly);
       QVERIFY2(c, control.name);

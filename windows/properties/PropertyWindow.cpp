@@ -143,12 +143,17 @@ const std::vector<PropertyWindow::FrameRow>& PropertyWindow::FrameTable() {
   return table;
 }
 
-Gui::ControlDef PropertyWindow::FrameControl(const PropertyFrame& frame, const char* name, int tabIndex) {
+const PropertyWindow::FrameRow* PropertyWindow::FindFrameRow(const char* name) {
   const std::vector<FrameRow>& table = FrameTable();
   const auto row = std::find_if(table.begin(), table.end(), [name](const FrameRow& r) {
     return std::strcmp(Layout::FindText(r.props, "Name"), name) == 0;
   });
-  if (row == table.end()) throw std::logic_error(std::string("\"") + name + "\" is no control of the frame");
+  return row == table.end() ? nullptr : &*row;
+}
+
+Gui::ControlDef PropertyWindow::FrameControl(const PropertyFrame& frame, const char* name, int tabIndex) {
+  const FrameRow* row = FindFrameRow(name);
+  if (!row) throw std::logic_error(std::string("\"") + name + "\" is no control of the frame");
 
   Layout::PropertyList props = row->props;
   for (const FrameChange& change : frame.changes) {
@@ -172,14 +177,11 @@ Gui::ControlDef PropertyWindow::FrameControl(const PropertyFrame& frame, const c
 }
 
 void PropertyWindow::CheckFrameRecord(const PropertyFrame& frame) {
-  const std::vector<FrameRow>& table = FrameTable();
   for (const FrameChange& change : frame.changes) {
-    if (std::none_of(table.begin(), table.end(), [&](const FrameRow& r) {
-          return std::strcmp(Layout::FindText(r.props, "Name"), change.name) == 0;
-        }))
+    if (!FindFrameRow(change.name))
       throw std::logic_error(std::string("a change names \"") + change.name + "\", no control of the frame");
   }
-  for (const FrameRow& row : table) {
+  for (const FrameRow& row : FrameTable()) {
     const char* name = Layout::FindText(row.props, "Name");
     const auto placed = [&](const char* property) {
       if (Layout::FindNumber(row.props, property)) return true;

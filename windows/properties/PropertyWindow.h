@@ -145,6 +145,8 @@ class PropertyWindow : public Gui::BuiltWindow {
   static QString ResultText(double value, bool divergesAtCriticalPoint = false);
 
  private:
+  // The frame table's row of the control `name`, or nullptr.
+  static const FrameRow* FindFrameRow(const char* name);
   void EmptyResults();         // ResultPV, warning and both results
   void NeutralPanel();         // satliq "liquid", satvap "vapour"
   void ShowSaturationLimits(double kelvin);
