@@ -167,10 +167,11 @@ std::vector<Case> Cases() {
        [](double) { return PhaseValue{0, false}; }, {1, 0, 2, 0, false, false}, INFINITY, false,
        2, 0, false, 0},
       // The second start without a phase moves back to 1.5, then 1.25; the
-      // first full step meets the root exactly.
+      // first full step meets the root 0.25 exactly. Products by powers of
+      // two only, so that the 0 is exact whether or not 4 * x - 1 is fused.
       {"SecondStartWithoutAPhase", Form::Full,
-       [](double x) { return PhaseValue{3 * x - 1, x < 1.5}; }, {1, 2, 2, 5, true, false},
-       INFINITY, true, kThird, 0, false, 3},
+       [](double x) { return PhaseValue{4 * x - 1, x < 1.5}; }, {1, 3, 2, 7, true, false},
+       INFINITY, true, 0.25, 0, false, 3},
       // A root at x <= 0 is no solution, met exactly or approached: the
       // search goes on from there until its passes run out.
       {"ExactRootBelowZero", Form::Full, BothPhases([](double x) { return x + 1; }),
