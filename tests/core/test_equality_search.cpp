@@ -11,6 +11,7 @@
 
 #include "eos/FugacityEqualitySearch.h"
 #include "eos/Globals.h"
+#include "tests/support/ExactZeroScan.h"
 
 using namespace Globals;
 
@@ -167,10 +168,11 @@ std::vector<Case> Cases() {
        [](double) { return PhaseValue{0, false}; }, {1, 0, 2, 0, false, false}, INFINITY, false,
        2, 0, false, 0},
       // The second start without a phase moves back to 1.5, then 1.25; the
-      // first full step meets the root exactly.
+      // first full step meets the root 0.25 exactly. Products by powers of
+      // two only, so that the 0 is exact whether or not 4 * x - 1 is fused.
       {"SecondStartWithoutAPhase", Form::Full,
-       [](double x) { return PhaseValue{3 * x - 1, x < 1.5}; }, {1, 2, 2, 5, true, false},
-       INFINITY, true, kThird, 0, false, 3},
+       [](double x) { return PhaseValue{4 * x - 1, x < 1.5}; }, {1, 3, 2, 7, true, false},
+       INFINITY, true, 0.25, 0, false, 3},
       // A root at x <= 0 is no solution, met exactly or approached: the
       // search goes on from there until its passes run out.
       {"ExactRootBelowZero", Form::Full, BothPhases([](double x) { return x + 1; }),
@@ -324,22 +326,24 @@ TEST_F(FunctionLVSearch, CoexistingTemperatureAtAPressure) {
   }
 }
 
-// At 279.26432 K the full-step search meets the root exactly in pass 2.
+// An exact 0 with both phases is the root: the search stops on the pass that
+// met it and evaluates nothing more. The state comes from a scan with this
+// build's own rounding, one where the step test does not hold at the 0, so
+// that nothing but the exact 0 can stop the search there.
 TEST_F(FunctionLVSearch, ExactRootIsASolution) {
-  const double T = 279.26432;
-  double last = 1;
-  const PhaseFunction F = FunctionLVOfPressure(T);
-  const EqualitySearchResult r = FullStepEqualitySearch(
-      [&](double p) {
-        const PhaseValue v = F(p);
-        last = v.value;
-        return v;
-      },
-      PressureSearchStart(T), CriticalPressure);
-  EXPECT_TRUE(r.found);
-  EXPECT_EQ(last, 0);
-  EXPECT_EQ(r.pass, 2);
-  EXPECT_NEAR(r.x, 4.0838727, 1e-7);
+  const TestScan::ExactZeroSearch s = TestScan::FirstExactZeroFrom217K();
+  ASSERT_GT(s.T, 0) << "no search from 217 K to the critical temperature met an exact 0";
+  SCOPED_TRACE(testing::Message() << "T " << s.T);
+  const TestScan::Evaluation& zero = s.evaluations[s.zero];
+  EXPECT_TRUE(s.result.found);
+  EXPECT_EQ(s.evaluations.size(), s.zero + 1);
+  EXPECT_EQ(s.result.x, zero.p);
+  EXPECT_EQ(s.result.pass, zero.pass);
+  // The shared arrays hold the phases of that evaluation: a liquid and a
+  // vapour of exactly equal fugacities.
+  EXPECT_LT(MolarVolumes[0], CriticalMolarVolume);
+  EXPECT_GT(MolarVolumes[1], CriticalMolarVolume);
+  EXPECT_EQ(Fugacity[0], Fugacity[1]);
 }
 
 TEST_F(FunctionLVSearch, PhasesFoundOnlyAtPositivePointsWithBothVolumes) {

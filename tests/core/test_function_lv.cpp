@@ -160,69 +160,100 @@ TEST_F(FunctionLV, FailedLiquidSearchFindsNoLiquid) {
   ExpectPhase(1, 350, 5, vapour);
 }
 
-// The retries move the liquid start down by 1 cm3/mol and the vapour start up
-// by 2 cm3/mol; a retry passes the yield point once besides its search.
+// The retries move the liquid start down by 1 cm3/mol while the root found is
+// vapour-like, and the vapour start up by 2 cm3/mol while the root found is
+// liquid-like or the search failed, ten searches at most for each phase; a
+// retry passes the yield point once besides its search. How many searches a
+// state takes rests on where each search from a given start lands, which the
+// last bit of the build's rounding can move: the counts come from replaying
+// the rule with this build's Span_Volume, and the table holds states enough
+// that each way the retries end occurs in every build (a vapour found on a
+// retry, which the rule allows, no state tried gives).
 TEST_F(FunctionLV, RetriesMoveTheStartsAndYieldOnce) {
-  struct Case {
+  constexpr int kSearchesPerPhase = 10;
+  enum Ending {
+    LiquidOnTheFirstSearch,
+    LiquidOnARetry,
+    EveryLiquidSearchVapourLike,
+    FirstLiquidSearchFailed,
+    LiquidRetryFailed,
+    VapourOnTheFirstSearch,
+    NoVapourAfterEveryRetry,
+    kEndings
+  };
+  struct State {
     double T, p;
-    int liquidSearches;
-    bool liquidFound;
-    int vapourSearches;
-    bool vapourFound;
   };
-  const std::vector<Case> cases = {
-      {250, 10, 1, true, 10, false},  // compressed liquid: no vapour-like root
-      {290, 2, 2, true, 1, true},     // first liquid search lands on the vapour root
-      {300, 1, 10, false, 1, true},   // every liquid search lands on the vapour root
-      {300, 6.5, 9, false, 1, true},  // the ninth liquid search fails
-      {230, 4, 1, true, 10, false},   // nor here: no retry ends on a volume that is no root
-      {350, 5, 1, false, 1, true},    // liquid start -1: the search fails
+  const State states[] = {
+      {250, 10},   // compressed liquid: no vapour-like root
+      {290, 2},    // the first liquid search lands on the vapour root
+      {300, 1},    // every liquid search lands on the vapour root
+      {300, 6.5},  // a liquid retry fails, or every search lands on the vapour
+      {299, 6.3},  // root, as the build rounds
+      {288, 3.4},
+      {230, 4},    // no vapour-like root here either
+      {350, 5},    // liquid start -1: the search fails
   };
-  for (const Case& c : cases) {
+  bool ended[kEndings] = {};
+  for (const State& c : states) {
     SCOPED_TRACE(testing::Message() << "T " << c.T << " p " << c.p);
-    int expectedYields = (c.liquidSearches - 1) + (c.vapourSearches - 1);
-    const auto search = [&](double start, double& root) {
+    int expectedYields = 0;
+    const auto search = [&](double start) {
+      double root = 0;
       expectedYields += YieldsOf([&] { root = Span_Volume(c.T, c.p, start); });
+      return root;
     };
 
-    double liquid = 0, start = SaturationV(1, c.T) - 1;
-    for (int i = 0; i < c.liquidSearches; ++i, start -= 1) {
-      search(start, liquid);
-      if (i + 1 < c.liquidSearches) {
-        ASSERT_GT(liquid, CriticalMolarVolume) << "search " << i;
-      }
-    }
-    ASSERT_EQ(liquid > 0 && liquid <= CriticalMolarVolume, c.liquidFound);
+    double start = SaturationV(1, c.T) - 1;
+    double liquid = search(start);
+    int liquidSearches = 1;
+    for (; liquid > CriticalMolarVolume && liquidSearches < kSearchesPerPhase; ++liquidSearches)
+      liquid = search(start -= 1);
+    const bool liquidFound = liquid > 0 && liquid <= CriticalMolarVolume;
 
-    double vapour = 0;
     start = SaturationV(0, c.T) + 10;
-    for (int i = 0; i < c.vapourSearches; ++i, start += 2) {
-      search(start, vapour);
-      if (i + 1 < c.vapourSearches) {
-        ASSERT_LT(vapour, CriticalMolarVolume) << "search " << i;
-      }
-    }
-    ASSERT_EQ(vapour >= CriticalMolarVolume, c.vapourFound);
+    double vapour = search(start);
+    int vapourSearches = 1;
+    for (; vapour < CriticalMolarVolume && vapourSearches < kSearchesPerPhase; ++vapourSearches)
+      vapour = search(start += 2);
+    const bool vapourFound = vapour >= CriticalMolarVolume;
+    expectedYields += (liquidSearches - 1) + (vapourSearches - 1);
 
-    for (double Vm : {c.liquidFound ? liquid : 0.0, c.vapourFound ? vapour : 0.0}) {
+    if (liquidFound) {
+      ended[liquidSearches == 1 ? LiquidOnTheFirstSearch : LiquidOnARetry] = true;
+    } else if (liquid == 0) {
+      ended[liquidSearches == 1 ? FirstLiquidSearchFailed : LiquidRetryFailed] = true;
+    } else {
+      ended[EveryLiquidSearchVapourLike] = true;
+    }
+    if (vapourFound && vapourSearches == 1) ended[VapourOnTheFirstSearch] = true;
+    if (!vapourFound) ended[NoVapourAfterEveryRetry] = true;
+
+    for (double Vm : {liquidFound ? liquid : 0.0, vapourFound ? vapour : 0.0}) {
       if (Vm > 0) expectedYields += YieldsOf([&] { Span_Fugacity(c.T, c.p, Vm); });
     }
 
     double result = 0;
     EXPECT_EQ(YieldsOf([&] { result = Function_LV(c.T, c.p); }), expectedYields);
-    if (c.liquidFound) {
+    if (liquidFound) {
       ExpectPhase(0, c.T, c.p, liquid);
     } else {
       ExpectNoPhase(0);
     }
-    if (c.vapourFound) {
+    if (vapourFound) {
       ExpectPhase(1, c.T, c.p, vapour);
     } else {
       ExpectNoPhase(1);
     }
-    EXPECT_EQ(result, c.liquidFound && c.vapourFound ? Fugacity[0] - Fugacity[1] : 0);
+    EXPECT_EQ(result, liquidFound && vapourFound ? Fugacity[0] - Fugacity[1] : 0);
     ExpectUntouchedFrom(2);
   }
+  const char* const names[kEndings] = {
+      "liquid on the first search",      "liquid on a retry",
+      "every liquid search vapour-like", "first liquid search failed",
+      "liquid retry failed",             "vapour on the first search",
+      "no vapour after every retry"};
+  for (int e = 0; e < kEndings; ++e) EXPECT_TRUE(ended[e]) << "no state ends with: " << names[e];
 }
 
 }  // namespace

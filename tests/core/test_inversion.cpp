@@ -365,22 +365,35 @@ TEST(SpanTemperature, NoTemperatureWithoutItsPressure) {
 
 // Along a steep isochore (dP/dT of 1 700 MPa/K and far more) the step test
 // holds where the residual, about dP/dT T 1e-12, lies above the pressure
-// bound: such a root brackets the pressure instead.
+// bound: such a root brackets the pressure instead. Below the triple point
+// these states fail the search with the pressure bound alone, and the second
+// search accepts a bracket within 60 passes, at the same temperature whatever
+// the rounding; the temperature misses the pressure bound, so only the
+// bracket can have accepted it. (A state the bracket accepts only after
+// hundreds of passes may run out of them where the last bit moves.) In the
+// two-phase dome no state is accepted early by the bracket: the dome stays
+// as a root check from a start near its root.
 TEST(SpanTemperature, SteepIsochoresBracketTheirRoot) {
   const struct {
     const char* state;
     double p, Vm, start, expected;
+    bool bracketed;
   } cases[] = {
-      {"two-phase dome, 0.1 MPa", 0.1, 89.454586, 200, 240.9277},
-      {"far below the triple point", 0.8, 20, 216.592, 15.02383},
-      {"dense liquid, 7.35 MPa", 7.35, 20.874582, 273.15, 20.34237},
+      {"below the triple point, 1 MPa", 1, 74, 150, 148.35115, true},
+      {"below the triple point, 0.8 MPa", 0.8, 74.5, 216.592, 150.60851, true},
+      {"below the triple point, 10 MPa", 10, 71, 216.592, 134.22043, true},
+      {"two-phase dome, 0.1 MPa", 0.1, 89.454586, 245, 240.92770, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
     const double T = Span_Temperature(c.p, c.Vm, c.start);
-    EXPECT_NEAR(T, c.expected, 5e-7 * c.expected);
+    EXPECT_NEAR(T, c.expected, 5e-8 * c.expected);
     EXPECT_TRUE(IsTemperatureRoot(c.p, c.Vm, T));
-    // Steep indeed: the pressure bound alone cannot be met here.
+    if (c.bracketed) {
+      EXPECT_GT(std::fabs(c.p - Span_Pressure(T, c.Vm)),
+                1e-9 * (std::fabs(c.p) + GasConstant * T / c.Vm));
+    }
+    // Steep indeed: dP/dT of 1 700 MPa/K or more.
     const double dPdT = (Span_Pressure(T * (1 + 1e-6), c.Vm) - Span_Pressure(T, c.Vm)) / (T * 1e-6);
     EXPECT_GT(dPdT, 1700);
   }

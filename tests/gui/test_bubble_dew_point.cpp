@@ -11,6 +11,7 @@
 #include "eos/FugacityEqualitySearch.h"
 #include "eos/Globals.h"
 #include "resources/Pictures.h"
+#include "support/ExactZeroScan.h"
 #include "support/RenderPng.h"
 #include "support/WindowTestKit.h"
 #include "windows/phase/BubbleDewPoint.h"
@@ -246,8 +247,16 @@ class BubbleDewPointTest : public Gui::Test::WindowTestCase {
                                     << "Solution after 2 iterations, " + kPhasesNote;
     QTest::newRow("equality -23.15 ˚C") << Equality << Temperature << Celsius << "-23.15"
                                         << "1.785045" << "Solution after ";
-    QTest::newRow("equality exact root") << Equality << Temperature << Kelvin << "279.26432"
-                                         << "4.083873" << "Solution after 2 iterations, ";
+    // An exact 0 of Function_LV ends the search in the pass that met it; the
+    // state and that pass come from this build's own search (the core tests
+    // check that the search stops there).
+    const TestScan::ExactZeroSearch exact = TestScan::FirstExactZeroFrom217K();
+    QVERIFY2(exact.T > 0, "no search from 217 K to the critical temperature met an exact 0");
+    QTest::newRow("equality exact root")
+        << Equality << Temperature << Kelvin << QString::number(exact.T, 'f', 2)
+        << Gui::NumberText(exact.evaluations[exact.zero].p)
+        << "Solution after " + Gui::IntegerText(exact.evaluations[exact.zero].pass) +
+               " iterations, ";
     QTest::newRow("equality 1.785045 MPa in K") << Equality << Pressure << Kelvin << "1.785045"
                                                 << "250" << "Solution after ";
     // 250.0000064 K: seven digits in kelvin, not in ˚C.

@@ -317,27 +317,41 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
   }
 
   // Along a steep isochore the window shows the root the search brackets
-  // (each of these read "Change first approach" while the pressure bound
-  // alone decided); the former false roots still find nothing.
+  // (each bracketed row read "Change first approach" while the pressure bound
+  // alone decided, and its temperature misses that bound); below the triple
+  // point these are brackets accepted early, at the same temperature whatever
+  // the rounding. The dome, found from a start near its root, and the former
+  // false roots, which still find nothing, complete the table.
   void steepIsochoreFromAManualStart_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QString>("manual");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("two-phase dome") << "89.454586" << "0.1" << "200" << "240.9277";
-    QTest::newRow("far below the triple point") << "20" << "0.8" << "216.592" << "15.02383";
-    QTest::newRow("dense liquid") << "20.874582" << "7.35" << "273.15" << "20.34237";
-    QTest::newRow("false root at 160.64 K") << "60" << "1" << "220" << "";
-    QTest::newRow("false root at 115.06 K") << "1000" << "1" << "250" << "";
+    QTest::addColumn<bool>("bracketed");
+    QTest::newRow("below the triple point, 1 MPa") << "74" << "1" << "150" << "148.3511" << true;
+    QTest::newRow("below the triple point, 0.8 MPa")
+        << "74.5" << "0.8" << "216.592" << "150.6085" << true;
+    QTest::newRow("below the triple point, 10 MPa")
+        << "71" << "10" << "216.592" << "134.2204" << true;
+    QTest::newRow("two-phase dome") << "89.454586" << "0.1" << "245" << "240.9277" << false;
+    QTest::newRow("false root at 160.64 K") << "60" << "1" << "220" << "" << false;
+    QTest::newRow("false root at 115.06 K") << "1000" << "1" << "250" << "" << false;
   }
   void steepIsochoreFromAManualStart() {
     QFETCH(QString, volume);
     QFETCH(QString, pressure);
     QFETCH(QString, manual);
     QFETCH(QString, shown);
+    QFETCH(bool, bracketed);
     TemperatureWindow* w = calculate(volume, pressure, Manual, manual);
     QCOMPARE(w->Result()->text(), shown);
     QCOMPARE(w->warning()->text(), shown.isEmpty() ? QString("Change first approach") : QString());
+    if (bracketed) {
+      const double p = Gui::TextNumber(pressure), vm = Gui::TextNumber(volume);
+      const double T = Globals::TempKelvin;
+      QVERIFY(std::fabs(p - Globals::Span_Pressure(T, vm)) >
+              1e-9 * (std::fabs(p) + Globals::GasConstant * T / vm));
+    }
   }
 
   void resultInCelsius() {

@@ -22,13 +22,26 @@ enum Approach { None, Automatic, Manual };
 const QString kRefused = QStringLiteral("warning: put a number for temperature and pressure");
 const QString kNoRoot = QStringLiteral("Change first approach");
 
+int yields = 0;
+void CountYield() { ++yields; }
+
+// Yield calls made while running fn.
+template <typename Fn>
+int YieldsOf(Fn fn) {
+  yields = 0;
+  Globals::SetYieldHook(&CountYield);
+  fn();
+  Globals::SetYieldHook(nullptr);
+  return yields;
+}
+
 }  // namespace
 
 class VolumeWindowTest : public Gui::Test::WindowTestCase {
   Q_OBJECT
 
   // Types pressure and temperature, chooses unit and approach, and presses
-  // "calculate".
+  // "calculate"; the yields of the press are kept in pressYields_.
   VolumeWindow* calculate(const QString& pressure, const QString& temperature, bool celsius,
                           Approach approach, const QString& manualStart = QString()) {
     VolumeWindow* w = Windows::VolumeWindow();
@@ -40,9 +53,11 @@ class VolumeWindowTest : public Gui::Test::WindowTestCase {
       w->Choice1()->click();
       TypeInto(w->dataEntryV(), manualStart);
     }
-    w->calculate()->click();
+    pressYields_ = YieldsOf([w] { w->calculate()->click(); });
     return w;
   }
+
+  int pressYields_ = 0;
 
  private slots:
   void buildsVisibleWithItsLayout() {
@@ -119,8 +134,12 @@ class VolumeWindowTest : public Gui::Test::WindowTestCase {
     QVERIFY(qAbs(Globals::TempKelvin - temperature) < 1e-12);
   }
 
-  // The result shows which start the search was given: the starts of the
-  // other branches end elsewhere (another root, or no root).
+  // The search the press ran is the one from the start of its branch: only
+  // Span_Volume passes the yield point in the handler, so the press yields as
+  // often as the search from that start and not as the search from the start
+  // of another branch. The volume shown does not always tell them apart: at
+  // the critical temperature both starts converge on the one root, and the
+  // volumes differ only where each search stops.
   void firstApproach_data() {
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QString>("temperature");
@@ -137,8 +156,8 @@ class VolumeWindowTest : public Gui::Test::WindowTestCase {
     QTest::newRow("above Tc: ideal gas 582.0157")
         << "5" << "350" << false << int(Automatic) << "" << 8.31451 * 350 / 5 << -1.0;
     QTest::newRow("exactly Tc: saturation branch")
-        << "7.3773" << "304.1282" << false << int(Automatic) << ""
-        << Globals::SaturationV(0, tc) + 1 << 8.31451 * tc / 7.3773;
+        << "5" << "304.1282" << false << int(Automatic) << ""
+        << Globals::SaturationV(0, tc) + 1 << 8.31451 * tc / 5;
     QTest::newRow("saturation pressure: vapour-like start")
         << ExactText(ps280) << "280" << false << int(Automatic) << "" << vv280 + 1 << vl280 - 1;
     QTest::newRow("above saturation pressure: liquid-like start")
@@ -184,8 +203,8 @@ class VolumeWindowTest : public Gui::Test::WindowTestCase {
       QVERIFY(w->DensityResult()->text().isEmpty());
       QCOMPARE(w->warning()->text(), kNoRoot);
     }
-    const double other = Globals::Span_Volume(t, p, otherStart);
-    QVERIFY2((other > 0 ? Gui::NumberText(other) : QString()) != expected,
+    QCOMPARE(pressYields_, YieldsOf([&] { Globals::Span_Volume(t, p, start); }));
+    QVERIFY2(pressYields_ != YieldsOf([&] { Globals::Span_Volume(t, p, otherStart); }),
              "the case does not tell the starts apart");
   }
 
