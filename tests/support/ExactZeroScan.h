@@ -42,9 +42,10 @@ inline int scanYields = 0;
 // not hold, and a search that went on would take a step of 0 and a fresh
 // point. The search's first exact 0 alone counts, and about half of them
 // come after a step below the tolerance: 25 to 30 states remain among the
-// 8 700 temperatures, the first between 240 and 262 K depending on the
-// build, so the scan takes a few thousand searches. Each T is k / 100, the double that the text
-// "217.01" and the like reads as. Leaves the no-op yield hook installed.
+// 8 700 temperatures, the first between 240 and 262 K depending on the build,
+// so the scan runs a few thousand searches. Each T is k / 100, the double
+// that the text "217.01" and the like reads as. Counts the yields with a hook
+// of its own while it runs and restores the no-op hook after.
 inline ExactZeroSearch FirstExactZeroFrom217K() {
   Globals::SetYieldHook([] { ++scanYields; });
   ExactZeroSearch found;
