@@ -12,13 +12,11 @@
 #include "eos/FugacityEqualitySearch.h"
 #include "eos/Globals.h"
 #include "tests/support/ExactZeroScan.h"
+#include "tests/support/YieldCount.h"
 
 using namespace Globals;
 
 namespace {
-
-int yieldCount = 0;
-void CountYield() { ++yieldCount; }
 
 enum class Form { Full, Half };
 
@@ -37,12 +35,10 @@ SearchRun RunSearch(Form form, const PhaseFunction& f, const EqualitySearchStart
     run.points.push_back(x);
     return f(x);
   };
-  yieldCount = 0;
-  SetYieldHook(&CountYield);
-  run.result = form == Form::Full ? FullStepEqualitySearch(recorded, start, limit)
-                                  : HalfStepEqualitySearch(recorded, start);
-  SetYieldHook(nullptr);
-  run.yields = yieldCount;
+  run.yields = TestYields::YieldsOf([&] {
+    run.result = form == Form::Full ? FullStepEqualitySearch(recorded, start, limit)
+                                    : HalfStepEqualitySearch(recorded, start);
+  });
   return run;
 }
 

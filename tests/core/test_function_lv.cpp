@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "eos/Globals.h"
+#include "tests/support/YieldCount.h"
 
 using namespace Globals;
 
 namespace {
 
-int yieldCount = 0;
-void CountYield() { ++yieldCount; }
-
-// Yield calls made while running fn.
-template <typename Fn>
-int YieldsOf(Fn fn) {
-  yieldCount = 0;
-  SetYieldHook(&CountYield);
-  fn();
-  SetYieldHook(nullptr);
-  return yieldCount;
-}
+using TestYields::YieldsOf;
 
 // Fills the shared arrays with marks and puts the old contents back afterwards.
 class FunctionLV : public testing::Test {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "eos/Globals.h"
+#include "tests/support/YieldCount.h"
 
 namespace {
 
@@ -180,30 +181,18 @@ TEST(ResidualCriticalPoint, NeighbouringStatesAreUntouched) {
 
 // ---- Cooperative yield point ----------------------------------------------------------------
 
-int yieldCount = 0;
-void CountYield() { ++yieldCount; }
-
-class YieldHook : public ::testing::Test {
- protected:
-  void SetUp() override {
-    yieldCount = 0;
-    Globals::SetYieldHook(&CountYield);
-  }
-  void TearDown() override { Globals::SetYieldHook(nullptr); }
-};
-
-TEST_F(YieldHook, ResidualPassesTheYieldPointAfterEachTerm) {
-  Span_Residual(0, TauOf(250), DeltaOfDensity(1000));
-  EXPECT_EQ(yieldCount, 42);
-  yieldCount = 0;
-  Span_Residual(9, TauOf(250), DeltaOfDensity(1000));  // all terms evaluated all the same
-  EXPECT_EQ(yieldCount, 42);
+TEST(YieldHook, ResidualPassesTheYieldPointAfterEachTerm) {
+  EXPECT_EQ(TestYields::YieldsOf([] { Span_Residual(0, TauOf(250), DeltaOfDensity(1000)); }), 42);
+  // All terms evaluated all the same for a selector outside 0 to 5.
+  EXPECT_EQ(TestYields::YieldsOf([] { Span_Residual(9, TauOf(250), DeltaOfDensity(1000)); }), 42);
 }
 
-TEST_F(YieldHook, RejectedArgumentsEvaluateNothing) {
-  Span_Residual(0, -1.0, 1.0);
-  Span_Residual(0, 1.0, kNaN);
-  EXPECT_EQ(yieldCount, 0);
+TEST(YieldHook, RejectedArgumentsEvaluateNothing) {
+  EXPECT_EQ(TestYields::YieldsOf([] {
+              Span_Residual(0, -1.0, 1.0);
+              Span_Residual(0, 1.0, kNaN);
+            }),
+            0);
 }
 
 // ---- Nothing kept across a yield point or from an earlier call ---------------------------------

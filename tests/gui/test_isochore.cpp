@@ -12,6 +12,7 @@
 #include "eos/Globals.h"
 #include "support/RenderPng.h"
 #include "support/WindowTestKit.h"
+#include "support/YieldCount.h"
 #include "windows/state/Isochore.h"
 #include "windows/state/IsochoreExport.h"
 #include "windows/state/PressuresWindow.h"
@@ -19,9 +20,6 @@
 namespace {
 
 const QString kPutNumber = QStringLiteral("put number");
-
-int yields = 0;
-void CountYield() { ++yields; }
 
 QByteArray ReadFile(const QString& name) {
   QFile f(name);
@@ -426,17 +424,10 @@ class TestIsochore : public Gui::Test::WindowTestCase {
   }
 
   void yieldsOncePerRowAndLine() {
-    Globals::SetYieldHook(&CountYield);
-    yields = 0;
-    Globals::Span_Pressure(300, 100);  // the core passes the yield point itself
-    const int perPressure = yields;
-    yields = 0;
-    calculateWith({"0", "100", "10"});
-    QCOMPARE(yields, 11 * (perPressure + 1));
-    yields = 0;
-    exportWith({"0", "1", "0.1"});
-    QCOMPARE(yields, 11 * (perPressure + 1));
-    Globals::SetYieldHook(nullptr);
+    // The core passes the yield point itself.
+    const int perPressure = TestYields::YieldsOf([] { Globals::Span_Pressure(300, 100); });
+    QCOMPARE(TestYields::YieldsOf([&] { calculateWith({"0", "100", "10"}); }), 11 * (perPressure + 1));
+    QCOMPARE(TestYields::YieldsOf([&] { exportWith({"0", "1", "0.1"}); }), 11 * (perPressure + 1));
   }
 
   // The count runs the loops' own additions: where each addition rounds the

@@ -9,6 +9,7 @@
 #include "eos/Globals.h"
 #include "tests/support/RenderPng.h"
 #include "tests/support/WindowTestKit.h"
+#include "tests/support/YieldCount.h"
 #include "windows/state/MathAnal.h"
 #include "windows/state/VolumeWindow.h"
 
@@ -22,18 +23,7 @@ enum Approach { None, Automatic, Manual };
 const QString kRefused = QStringLiteral("warning: put a number for temperature and pressure");
 const QString kNoRoot = QStringLiteral("Change first approach");
 
-int yields = 0;
-void CountYield() { ++yields; }
-
-// Yield calls made while running fn.
-template <typename Fn>
-int YieldsOf(Fn fn) {
-  yields = 0;
-  Globals::SetYieldHook(&CountYield);
-  fn();
-  Globals::SetYieldHook(nullptr);
-  return yields;
-}
+using TestYields::YieldsOf;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 
 #include "eos/FugacityEqualitySearch.h"
 #include "eos/Globals.h"
+#include "tests/support/YieldCount.h"
 
 namespace TestScan {
 
@@ -32,8 +33,6 @@ struct ExactZeroSearch {
   Globals::EqualitySearchResult result;
 };
 
-inline int scanYields = 0;
-
 // The first temperature from 217 K up in steps of 0.01 K, below the critical
 // temperature, at which the full-step search for the coexisting pressure
 // evaluates Function_LV to exactly 0 with both phases found, at a point at
@@ -44,10 +43,9 @@ inline int scanYields = 0;
 // come after a step below the tolerance: 25 to 30 states remain among the
 // 8 700 temperatures, the first between 240 and 262 K depending on the build,
 // so the scan runs a few thousand searches. Each T is k / 100, the double
-// that the text "217.01" and the like reads as. Counts the yields with a hook
-// of its own while it runs and restores the no-op hook after.
+// that the text "217.01" and the like reads as. Counts the yields of each
+// search with TestYields and restores the no-op hook after.
 inline ExactZeroSearch FirstExactZeroFrom217K() {
-  Globals::SetYieldHook([] { ++scanYields; });
   ExactZeroSearch found;
   for (int centikelvin = 21700; centikelvin < 30413 && found.T == 0; ++centikelvin) {
     const double T = centikelvin / 100.0;
@@ -55,16 +53,17 @@ inline ExactZeroSearch FirstExactZeroFrom217K() {
     const Globals::EqualitySearchStart start = Globals::PressureSearchStart(T);
     std::vector<Evaluation> evaluations;
     int inside = 0;  // yields within Function_LV: its volume searches
-    scanYields = 0;
     const Globals::PhaseFunction recorded = [&](double p) {
-      const int before = scanYields;
+      const int before = TestYields::count;
       const Globals::PhaseValue at = F(p);
       evaluations.push_back({p, at, before - inside});
-      inside += scanYields - before;
+      inside += TestYields::count - before;
       return at;
     };
-    const Globals::EqualitySearchResult result =
-        Globals::FullStepEqualitySearch(recorded, start, Globals::CriticalPressure);
+    Globals::EqualitySearchResult result;
+    TestYields::YieldsOf([&] {
+      result = Globals::FullStepEqualitySearch(recorded, start, Globals::CriticalPressure);
+    });
     for (std::size_t i = 0; i < evaluations.size(); ++i) {
       if (evaluations[i].at.value == 0 && evaluations[i].at.bothPhases) {
         const double p = evaluations[i].p;
@@ -75,7 +74,6 @@ inline ExactZeroSearch FirstExactZeroFrom217K() {
       }
     }
   }
-  Globals::SetYieldHook(nullptr);
   return found;
 }
 
