@@ -39,19 +39,35 @@ void InitSharedState();
 // There is one hook for the whole process, not one per thread: the loops of
 // every thread call it. Set it while no other thread runs a core function.
 //
-// What a hook may call: the functions that write no shared state, that is the
-// Helmholtz energy, the properties, the inversions (Span_Volume,
-// Span_Temperature, VolumeSearchStart) and the saturation correlations. No
-// result of theirs depends on what a hook evaluates or on what was evaluated
-// before. Those functions pass the yield point themselves, so a hook that
-// calls them is entered again from inside them and must stop that recursion.
+// Which core functions pass the yield point, and so enter the hook:
+// - Span_Residual, 42 times a call, when tau > 0 and delta > 0;
+// - the properties (Span_Pressure to Span_JouleThomson), through
+//   Span_Residual, when T and Vm are finite and > 0;
+// - Span_Volume, Span_Temperature, SaturationT, SaturationTOnCurve and
+//   SaturationTV, once in every pass of their search, whatever the arguments;
+// - Function_LV, the equality searches and their start functions may too,
+//   through the functions they call and at their own retries and passes.
+// Span_Ideal, SaturationP, SaturationV and VolumeSearchStart never do.
+//
+// What a hook may call: the functions that write no shared state, that is
+// Span_Ideal, Span_Residual, the properties, the inversions (Span_Volume,
+// Span_Temperature, VolumeSearchStart) and the saturation correlations. None
+// of their results depends on what a hook evaluates or on what was evaluated
+// before. A hook that calls one of those that yield is entered again from
+// inside it and must stop that recursion.
+//
 // What a hook must not call: anything that writes MolarVolumes, Fugacity or
-// the other shared values, that is Function_LV and its pressure and
-// temperature forms (FunctionLVOfPressure, FunctionLVOfTemperature), the
-// equality searches (FullStepEqualitySearch, HalfStepEqualitySearch) and
-// their start functions (PressureSearchStart, TemperatureSearchStart), and
-// InitSharedState: the call the hook interrupts may be reading or writing
-// the same values.
+// the other shared values, since the call the hook interrupts may be reading
+// or writing them. What writes them:
+// - Function_LV writes elements 0 and 1 of MolarVolumes and Fugacity when
+//   T > 0 and p > 0;
+// - FunctionLVOfPressure and FunctionLVOfTemperature only build a function;
+//   calling that function calls Function_LV (and reads the elements it wrote);
+// - the equality searches (FullStepEqualitySearch, HalfStepEqualitySearch)
+//   write only through the function they are given, and their start
+//   functions (PressureSearchStart, TemperatureSearchStart) only through the
+//   Function_LV forms they call;
+// - InitSharedState writes every shared value.
 using YieldFunction = void (*)();
 void SetYieldHook(YieldFunction hook);  // nullptr restores the no-op
 void Yield();

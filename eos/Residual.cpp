@@ -131,9 +131,9 @@ class Powers {
 // The powers of tau, kept from one call to the next for the same tau: a root
 // search in the molar volume evaluates one temperature many times.
 //
-// This is the one thing the residual part keeps between calls. It departs
-// from the letter of "nothing is kept between calls" and is acceptable only
-// because no value depends on it:
+// This is the one thing the residual part keeps between calls, and a call's
+// value still depends on its arguments alone, not on what was evaluated
+// before it or by a yield hook during it:
 // - it holds std::pow(tau, k) of the tau it is keyed on and nothing else, the
 //   values a call computing afresh would get;
 // - it is keyed on tau exactly (one ulp apart is another key), so a call never
