@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -158,9 +160,14 @@ TEST_F(FunctionLV, FailedLiquidSearchFindsNoLiquid) {
 // last bit of the build's rounding can move: the counts come from replaying
 // the rule with this build's Span_Volume, and the table holds states enough
 // that each way the retries end occurs in every build (a vapour found on a
-// retry, which the rule allows, no state tried gives).
+// retry, which the rule allows, no state tried gives). The vapour retries are
+// replayed with steps of 1 and 3 cm3/mol too, and the table holds states at
+// which each of them yields otherwise than the step of 2, so that a step
+// other than 2 cannot pass.
 TEST_F(FunctionLV, RetriesMoveTheStartsAndYieldOnce) {
   constexpr int kSearchesPerPhase = 10;
+  constexpr double kVapourStep = 2;
+  constexpr double kOtherVapourSteps[] = {1, 3};
   enum Ending {
     LiquidOnTheFirstSearch,
     LiquidOnARetry,
@@ -183,55 +190,74 @@ TEST_F(FunctionLV, RetriesMoveTheStartsAndYieldOnce) {
       {288, 3.4},
       {230, 4},    // no vapour-like root here either
       {350, 5},    // liquid start -1: the search fails
+      {270, 5},    // liquids where the failing vapour searches from starts
+      {250, 3.5},  // 1 or 3 cm3/mol apart end otherwise than 2 apart, as the
+                   // build rounds
+      {300, 20},   // every vapour search lands on the liquid root, in a number
+                   // of passes that changes with its start
   };
+  // The searches of one phase from `start`, moved by `step` after each root
+  // that `retry` rejects, ten at most: the last root, the number of searches
+  // and the yields of the searches.
+  struct Replay {
+    double root = 0;
+    int searches = 0;
+    int yields = 0;
+  };
+  const auto replay = [&](const State& c, double start, double step, auto retry) {
+    Replay r;
+    do {
+      if (r.searches > 0) start += step;
+      r.yields += YieldsOf([&] { r.root = Span_Volume(c.T, c.p, start); });
+      ++r.searches;
+    } while (retry(r.root) && r.searches < kSearchesPerPhase);
+    return r;
+  };
+  const auto vapourLike = [](double Vm) { return Vm > CriticalMolarVolume; };
+  const auto liquidLike = [](double Vm) { return Vm < CriticalMolarVolume; };
+
   bool ended[kEndings] = {};
+  bool otherStepTold[std::size(kOtherVapourSteps)] = {};
   for (const State& c : states) {
     SCOPED_TRACE(testing::Message() << "T " << c.T << " p " << c.p);
-    int expectedYields = 0;
-    const auto search = [&](double start) {
-      double root = 0;
-      expectedYields += YieldsOf([&] { root = Span_Volume(c.T, c.p, start); });
-      return root;
-    };
+    const Replay liquid = replay(c, SaturationV(1, c.T) - 1, -1, vapourLike);
+    const bool liquidFound = liquid.root > 0 && liquid.root <= CriticalMolarVolume;
+    const double vapourStart = SaturationV(0, c.T) + 10;
+    const Replay vapour = replay(c, vapourStart, kVapourStep, liquidLike);
+    const bool vapourFound = vapour.root >= CriticalMolarVolume;
+    int expectedYields = liquid.yields + (liquid.searches - 1) + vapour.yields +
+                         (vapour.searches - 1);
 
-    double start = SaturationV(1, c.T) - 1;
-    double liquid = search(start);
-    int liquidSearches = 1;
-    for (; liquid > CriticalMolarVolume && liquidSearches < kSearchesPerPhase; ++liquidSearches)
-      liquid = search(start -= 1);
-    const bool liquidFound = liquid > 0 && liquid <= CriticalMolarVolume;
-
-    start = SaturationV(0, c.T) + 10;
-    double vapour = search(start);
-    int vapourSearches = 1;
-    for (; vapour < CriticalMolarVolume && vapourSearches < kSearchesPerPhase; ++vapourSearches)
-      vapour = search(start += 2);
-    const bool vapourFound = vapour >= CriticalMolarVolume;
-    expectedYields += (liquidSearches - 1) + (vapourSearches - 1);
+    for (std::size_t k = 0; k < std::size(kOtherVapourSteps); ++k) {
+      const Replay other = replay(c, vapourStart, kOtherVapourSteps[k], liquidLike);
+      if (other.yields != vapour.yields || other.searches != vapour.searches ||
+          other.root != vapour.root)
+        otherStepTold[k] = true;
+    }
 
     if (liquidFound) {
-      ended[liquidSearches == 1 ? LiquidOnTheFirstSearch : LiquidOnARetry] = true;
-    } else if (liquid == 0) {
-      ended[liquidSearches == 1 ? FirstLiquidSearchFailed : LiquidRetryFailed] = true;
+      ended[liquid.searches == 1 ? LiquidOnTheFirstSearch : LiquidOnARetry] = true;
+    } else if (liquid.root == 0) {
+      ended[liquid.searches == 1 ? FirstLiquidSearchFailed : LiquidRetryFailed] = true;
     } else {
       ended[EveryLiquidSearchVapourLike] = true;
     }
-    if (vapourFound && vapourSearches == 1) ended[VapourOnTheFirstSearch] = true;
+    if (vapourFound && vapour.searches == 1) ended[VapourOnTheFirstSearch] = true;
     if (!vapourFound) ended[NoVapourAfterEveryRetry] = true;
 
-    for (double Vm : {liquidFound ? liquid : 0.0, vapourFound ? vapour : 0.0}) {
+    for (double Vm : {liquidFound ? liquid.root : 0.0, vapourFound ? vapour.root : 0.0}) {
       if (Vm > 0) expectedYields += YieldsOf([&] { Span_Fugacity(c.T, c.p, Vm); });
     }
 
     double result = 0;
     EXPECT_EQ(YieldsOf([&] { result = Function_LV(c.T, c.p); }), expectedYields);
     if (liquidFound) {
-      ExpectPhase(0, c.T, c.p, liquid);
+      ExpectPhase(0, c.T, c.p, liquid.root);
     } else {
       ExpectNoPhase(0);
     }
     if (vapourFound) {
-      ExpectPhase(1, c.T, c.p, vapour);
+      ExpectPhase(1, c.T, c.p, vapour.root);
     } else {
       ExpectNoPhase(1);
     }
@@ -244,6 +270,10 @@ TEST_F(FunctionLV, RetriesMoveTheStartsAndYieldOnce) {
       "liquid retry failed",             "vapour on the first search",
       "no vapour after every retry"};
   for (int e = 0; e < kEndings; ++e) EXPECT_TRUE(ended[e]) << "no state ends with: " << names[e];
+  for (std::size_t k = 0; k < std::size(kOtherVapourSteps); ++k)
+    EXPECT_TRUE(otherStepTold[k])
+        << "no state tells a vapour step of " << kOtherVapourSteps[k] << " cm3/mol from one of "
+        << kVapourStep << ": a Function_LV with that step would pass this test";
 }
 
 }  // namespace

@@ -219,14 +219,20 @@ std::uint64_t BitsOf(double v) {
 }
 
 // A yield hook that evaluates the residual once at its own tau on every
-// yield of the call it interrupts; its own yields do not enter it again.
+// yield of the call it interrupts, and counts the values that differ from
+// hookExpected; its own yields do not enter it again.
+constexpr std::int64_t kHookSelector = 3;
+constexpr double kHookDelta = 1.0;
 double hookTau = 0;
+double hookExpected = 0;
 bool inHook = false;
 long hookEvaluations = 0;
+long hookMismatches = 0;
 void EvaluateElsewhere() {
   if (inHook) return;
   inHook = true;
-  Span_Residual(3, hookTau, 1.0);
+  if (BitsOf(Span_Residual(kHookSelector, hookTau, kHookDelta)) != BitsOf(hookExpected))
+    ++hookMismatches;
   ++hookEvaluations;
   inHook = false;
 }
@@ -236,30 +242,43 @@ class ResidualWithAHook : public ::testing::TestWithParam<double> {
   void TearDown() override { Globals::SetYieldHook(nullptr); }
 };
 
-// The hook's tau: far away, and one ulp either side of a tau of the states
-// (a store keyed with any tolerance would mix the neighbours' powers in).
+// The hook's tau: far away, and one ulp either side of a tau of the states.
+// Each value the interrupted call returns catches a store that is not re-keyed
+// to the call's own tau after a yield. The hook's own values catch a store
+// keyed with a tolerance: the hook's tau one ulp above 1, met inside a call
+// at tau 1, would read the powers of 1.
 const double kHookTaus[] = {Globals::CriticalTemperature / 300, std::nextafter(TauOf(250), 2.0),
                             std::nextafter(TauOf(250), 0.0), std::nextafter(1.0, 2.0)};
 
 TEST_P(ResidualWithAHook, EveryValueIsTheOneWithoutTheHook) {
   hookTau = GetParam();
+  // The hook's value without a hook, computed afresh after a call at a far tau.
+  Globals::SetYieldHook(nullptr);
+  Span_Residual(kHookSelector, 10 * hookTau, kHookDelta);
+  hookExpected = Span_Residual(kHookSelector, hookTau, kHookDelta);
   for (const ResidualArgument& s : kReentrancyStates) {
     for (std::int64_t sel = kFirstSelector; sel <= kLastSelector; ++sel) {
       Globals::SetYieldHook(nullptr);
       const double alone = Span_Residual(sel, s.tau, s.delta);
       Globals::SetYieldHook(&EvaluateElsewhere);
       hookEvaluations = 0;
+      hookMismatches = 0;
       const double interrupted = Span_Residual(sel, s.tau, s.delta);
       EXPECT_EQ(hookEvaluations, 42);
       EXPECT_EQ(BitsOf(interrupted), BitsOf(alone))
           << interrupted << " against " << alone << ", selector " << sel << ", tau " << s.tau << ", delta " << s.delta;
+      EXPECT_EQ(hookMismatches, 0)
+          << "the hook's own values, selector " << sel << ", tau " << s.tau << ", delta "
+          << s.delta;
     }
   }
   // The properties built on it: the pressure of a liquid state.
   Globals::SetYieldHook(nullptr);
   const double alone = Globals::Span_Pressure(280, 40);
   Globals::SetYieldHook(&EvaluateElsewhere);
+  hookMismatches = 0;
   EXPECT_EQ(BitsOf(Globals::Span_Pressure(280, 40)), BitsOf(alone));
+  EXPECT_EQ(hookMismatches, 0) << "the hook's own values, pressure at 280 K, 40 cm3/mol";
 }
 
 INSTANTIATE_TEST_SUITE_P(HookTaus, ResidualWithAHook, ::testing::ValuesIn(kHookTaus));

@@ -371,8 +371,9 @@ TEST(SpanTemperature, NoTemperatureWithoutItsPressure) {
 // the rounding; the temperature misses the pressure bound, so only the
 // bracket can have accepted it. (A state the bracket accepts only after
 // hundreds of passes may run out of them where the last bit moves.) In the
-// two-phase dome no state is accepted early by the bracket: the dome stays
-// as a root check from a start near its root.
+// two-phase dome, from a start near its root, the search with the pressure
+// bound alone finds the root; one that tried the bracket first would stop
+// earlier, at a temperature that misses the bound.
 TEST(SpanTemperature, SteepIsochoresBracketTheirRoot) {
   const struct {
     const char* state;
@@ -389,9 +390,14 @@ TEST(SpanTemperature, SteepIsochoresBracketTheirRoot) {
     const double T = Span_Temperature(c.p, c.Vm, c.start);
     EXPECT_NEAR(T, c.expected, 5e-8 * c.expected);
     EXPECT_TRUE(IsTemperatureRoot(c.p, c.Vm, T));
+    // A bracketed row misses the pressure bound, so only the bracket can have
+    // accepted it; a row that did not need the bracket meets the bound, so a
+    // search that tried the bracket where the pressure bound finds a root
+    // fails here.
     if (c.bracketed) {
-      EXPECT_GT(std::fabs(c.p - Span_Pressure(T, c.Vm)),
-                1e-9 * (std::fabs(c.p) + GasConstant * T / c.Vm));
+      EXPECT_FALSE(MeetsPressure(T, c.p, c.Vm));
+    } else {
+      EXPECT_TRUE(MeetsPressure(T, c.p, c.Vm));
     }
     // Steep indeed: dP/dT of 1 700 MPa/K or more.
     const double dPdT = (Span_Pressure(T * (1 + 1e-6), c.Vm) - Span_Pressure(T, c.Vm)) / (T * 1e-6);

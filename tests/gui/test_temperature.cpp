@@ -320,8 +320,10 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
   // (each bracketed row read "Change first approach" while the pressure bound
   // alone decided, and its temperature misses that bound); below the triple
   // point these are brackets accepted early, at the same temperature whatever
-  // the rounding. The dome, found from a start near its root, and the former
-  // false roots, which still find nothing, complete the table.
+  // the rounding. The dome, found from a start near its root by the pressure
+  // bound alone (its temperature meets that bound, which the text shown,
+  // 240.9277, would not tell), and the former false roots, which still find
+  // nothing, complete the table.
   void steepIsochoreFromAManualStart_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QString>("pressure");
@@ -346,11 +348,12 @@ class TemperatureWindowTest : public Gui::Test::WindowTestCase {
     TemperatureWindow* w = calculate(volume, pressure, Manual, manual);
     QCOMPARE(w->Result()->text(), shown);
     QCOMPARE(w->warning()->text(), shown.isEmpty() ? QString("Change first approach") : QString());
-    if (bracketed) {
+    if (!shown.isEmpty()) {
       const double p = Gui::TextNumber(pressure), vm = Gui::TextNumber(volume);
       const double T = Globals::TempKelvin;
-      QVERIFY(std::fabs(p - Globals::Span_Pressure(T, vm)) >
-              1e-9 * (std::fabs(p) + Globals::GasConstant * T / vm));
+      const bool meetsPressure = std::fabs(p - Globals::Span_Pressure(T, vm)) <=
+                                 1e-9 * (std::fabs(p) + Globals::GasConstant * T / vm);
+      QCOMPARE(meetsPressure, !bracketed);
     }
   }
 
