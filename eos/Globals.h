@@ -44,7 +44,8 @@ void InitSharedState();
 // - the properties (Span_Pressure to Span_JouleThomson), through
 //   Span_Residual, when T and Vm are finite and > 0;
 // - Span_Volume, Span_Temperature, SaturationT, SaturationTOnCurve and
-//   SaturationTV, once in every pass of their search, whatever the arguments;
+//   SaturationTV, once in every pass of their search, whatever the
+//   arguments, and the first two through the pressures they evaluate too;
 // - Function_LV, the equality searches and their start functions may too,
 //   through the functions they call and at their own retries and passes.
 // Span_Ideal, SaturationP, SaturationV and VolumeSearchStart never do.
