@@ -162,8 +162,8 @@ TEST_F(FunctionLV, FailedLiquidSearchFindsNoLiquid) {
 // that each way the retries end occurs in every build (a vapour found on a
 // retry, which the rule allows, no state tried gives). The vapour retries are
 // replayed with steps of 1 and 3 cm3/mol too, and the table holds states at
-// which each of them yields otherwise than the step of 2, so that a step
-// other than 2 cannot pass.
+// which each of them gives other yields, searches or roots than the step of
+// 2, so that a step other than 2 cannot pass.
 TEST_F(FunctionLV, RetriesMoveTheStartsAndYieldOnce) {
   constexpr int kSearchesPerPhase = 10;
   constexpr double kVapourStep = 2;
